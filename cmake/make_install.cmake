@@ -1,0 +1,12 @@
+# Copies the sample installation into the build tree and turns *.sql into SQLite files.
+file(REMOVE_RECURSE ${DST})
+file(COPY ${SRC}/ DESTINATION ${DST})
+file(GLOB_RECURSE SQL_FILES ${DST}/*.sql)
+foreach(sql ${SQL_FILES})
+  string(REGEX REPLACE "\\.sql$" "" db ${sql})
+  execute_process(COMMAND sqlite3 ${db} INPUT_FILE ${sql} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sqlite3 failed on ${sql}")
+  endif()
+  file(REMOVE ${sql})
+endforeach()

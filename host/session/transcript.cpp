@@ -1,0 +1,44 @@
+#include "host/session/transcript.h"
+
+#include <cstdio>
+
+#include "host/win/codepage.h"
+
+namespace host {
+
+void Transcript::print(std::string_view gbk) {
+  m_commandLine.append(gbk);
+  if (m_echo) {
+    std::string u = gbkToUtf8(gbk);
+    std::fwrite(u.data(), 1, u.size(), stdout);
+    std::fflush(stdout);
+  }
+}
+
+void Transcript::note(std::string_view gbk) {
+  std::string line;
+  if (!m_commandLine.empty() && m_commandLine.back() != '\n') line += '\n';
+  line += "[host] ";
+  line += gbk;
+  line += '\n';
+  print(line);
+}
+
+int Transcript::messageBox(std::string_view text, std::string_view caption, unsigned type) {
+  m_boxes.push_back({std::string(text), std::string(caption), type});
+  // Shown beside the command line and answered OK, as a scripted session does.
+  std::string line;
+  if (!m_commandLine.empty() && m_commandLine.back() != '\n') line += '\n';
+  line += "[message box] ";
+  line += text;
+  line += '\n';
+  print(line);
+  return 1;  // IDOK
+}
+
+void Transcript::clear() {
+  m_commandLine.clear();
+  m_boxes.clear();
+}
+
+}  // namespace host
