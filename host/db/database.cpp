@@ -1,0 +1,123 @@
+#include "host/db/database.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/db/dictionary.h"
+#include "host/rx/host_classes.h"
+#include "host/rx/rxclass.h"
+#include "host/session/transcript.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
+
+namespace host::db {
+// Builds what a new drawing holds; the drawing layer adds its tables through this hook.
+void (*g_buildDefaultDrawing)(AcDbDatabase*) = nullptr;
+}  // namespace host::db
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_noDocument(noDocument) {
+  if (!buildDefaultDrawing) return;
+  auto* nod = new AcDbDictionary;
+  AcDbObjectId id;
+  addAcDbObject(id, nod);
+  nod->close();
+  m_namedObjects = id;
+  if (host::db::g_buildDefaultDrawing) host::db::g_buildDefaultDrawing(this);
+}
+
+AcDbDatabase::~AcDbDatabase() {
+  if (acdbHostApplicationServices()->workingDatabase() == this)
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  for (auto& stub : m_stubs) {
+    AcDbObject* obj = stub.object;
+    stub.object = nullptr;
+    if (obj) {
+      obj->attachStub(nullptr);
+      delete obj;
+    }
+  }
+}
+
+host::db::ObjectStub* AcDbDatabase::newStub() {
+  while (m_byHandle.count(m_nextHandle.value())) ++m_nextHandle;
+  host::db::ObjectStub& stub = m_stubs.emplace_back();
+  stub.database = this;
+  stub.handle = m_nextHandle;
+  ++m_nextHandle;
+  m_byHandle[stub.handle.value()] = &stub;
+  return &stub;
+}
+
+host::db::ObjectStub* AcDbDatabase::stubForHandle(AcDbHandle handle, bool create) {
+  if (handle.isNull()) return nullptr;
+  auto it = m_byHandle.find(handle.value());
+  if (it != m_byHandle.end()) return it->second;
+  if (!create) return nullptr;
+  host::db::ObjectStub& stub = m_stubs.emplace_back();
+  stub.database = this;
+  stub.handle = handle;
+  m_byHandle[handle.value()] = &stub;
+  if (!(handle < m_nextHandle)) m_nextHandle = AcDbHandle(handle.value() + 1);
+  return &stub;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj) {
+  if (!obj) return Acad::eNullObjectPointer;
+  if (obj->stub()) return Acad::eAlreadyInDb;
+  host::db::ObjectStub* stub = newStub();
+  stub->object = obj;
+  obj->attachStub(stub);
+  // A new resident object is open for write until its maker closes it.
+  obj->openAs(AcDb::kForWrite);
+  id = AcDbObjectId(stub);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj) {
+  AcDbObjectId id;
+  return addAcDbObject(id, obj);
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict,
+                                                          AcDb::OpenMode mode) {
+  return acdbOpenObject(dict, m_namedObjects, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
+                                                const AcDbHandle& handle, Adesk::UInt32) {
+  host::db::ObjectStub* stub = stubForHandle(handle, createIfNotFound);
+  if (!stub) return Acad::eUnknownHandle;
+  id = AcDbObjectId(stub);
+  return Acad::eOk;
+}
+
+std::vector<AcDbObject*> AcDbDatabase::openObjects() const {
+  std::vector<AcDbObject*> open;
+  for (auto& stub : m_stubs)
+    if (stub.object && stub.object->openState() != AcDbObject::OpenState::kClosed)
+      open.push_back(stub.object);
+  return open;
+}
+
+Acad::ErrorStatus AcDbHostApplicationServices::findFile(char* found, int size,
+                                                        const char* fileName, AcDbDatabase*) {
+  if (!found || size <= 0 || !fileName) return Acad::eInvalidInput;
+  FILE* f = std::fopen(fileName, "rb");
+  if (!f) return Acad::eFileNotFound;
+  std::fclose(f);
+  if (static_cast<int>(std::strlen(fileName)) >= size) return Acad::eBufferTooSmall;
+  std::strcpy(found, fileName);
+  return Acad::eOk;
+}
+
+namespace {
+AcDbHostApplicationServices g_defaultServices;
+AcDbHostApplicationServices* g_services = &g_defaultServices;
+}  // namespace
+
+AcDbHostApplicationServices* acdbHostApplicationServices() { return g_services; }
+void acdbSetHostApplicationServices(AcDbHostApplicationServices* services) {
+  g_services = services ? services : &g_defaultServices;
+}
+
+static host::rx::HostClassRegistrar g_registrar([] { AcDbDatabase::rxInit(); });

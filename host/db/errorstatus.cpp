@@ -1,0 +1,71 @@
+#include "host/db/errorstatus.h"
+
+const char* acadErrorStatusText(Acad::ErrorStatus es) {
+  switch (es) {
+    case Acad::eOk: return "eOk";
+    case Acad::eNotImplementedYet: return "eNotImplementedYet";
+    case Acad::eNotApplicable: return "eNotApplicable";
+    case Acad::eInvalidInput: return "eInvalidInput";
+    case Acad::eAmbiguousInput: return "eAmbiguousInput";
+    case Acad::eOutOfMemory: return "eOutOfMemory";
+    case Acad::eBufferTooSmall: return "eBufferTooSmall";
+    case Acad::eInvalidOpenState: return "eInvalidOpenState";
+    case Acad::eHandleExists: return "eHandleExists";
+    case Acad::eNullHandle: return "eNullHandle";
+    case Acad::eUnknownHandle: return "eUnknownHandle";
+    case Acad::eNullObjectPointer: return "eNullObjectPointer";
+    case Acad::eNullObjectId: return "eNullObjectId";
+    case Acad::eNullBlockName: return "eNullBlockName";
+    case Acad::eContainerNotEmpty: return "eContainerNotEmpty";
+    case Acad::eNullEntityPointer: return "eNullEntityPointer";
+    case Acad::eIllegalEntityType: return "eIllegalEntityType";
+    case Acad::eKeyNotFound: return "eKeyNotFound";
+    case Acad::eDuplicateKey: return "eDuplicateKey";
+    case Acad::eInvalidIndex: return "eInvalidIndex";
+    case Acad::eAlreadyInDb: return "eAlreadyInDb";
+    case Acad::eOutOfDisk: return "eOutOfDisk";
+    case Acad::eNegativeValueNotAllowed: return "eNegativeValueNotAllowed";
+    case Acad::eInvalidExtents: return "eInvalidExtents";
+    case Acad::eInvalidSymbolTableName: return "eInvalidSymbolTableName";
+    case Acad::eInvalidKey: return "eInvalidKey";
+    case Acad::eWrongObjectType: return "eWrongObjectType";
+    case Acad::eWrongDatabase: return "eWrongDatabase";
+    case Acad::eEndOfObject: return "eEndOfObject";
+    case Acad::eEndOfFile: return "eEndOfFile";
+    case Acad::eNotOpenForRead: return "eNotOpenForRead";
+    case Acad::eNotOpenForWrite: return "eNotOpenForWrite";
+    case Acad::eNotThatKindOfClass: return "eNotThatKindOfClass";
+    case Acad::eInvalidBlockName: return "eInvalidBlockName";
+    case Acad::eMissingDxfField: return "eMissingDxfField";
+    case Acad::eInvalidDxfCode: return "eInvalidDxfCode";
+    case Acad::eInvalidResBuf: return "eInvalidResBuf";
+    case Acad::eBadDxfSequence: return "eBadDxfSequence";
+    case Acad::eFilerError: return "eFilerError";
+    case Acad::eDxfReadAborted: return "eDxfReadAborted";
+    case Acad::eFileAccessErr: return "eFileAccessErr";
+    case Acad::eFileSystemErr: return "eFileSystemErr";
+    case Acad::eFileNotFound: return "eFileNotFound";
+    case Acad::eWasErased: return "eWasErased";
+    case Acad::ePermanentlyErased: return "ePermanentlyErased";
+    case Acad::eWasOpenForRead: return "eWasOpenForRead";
+    case Acad::eWasOpenForWrite: return "eWasOpenForWrite";
+    case Acad::eWasOpenForUndo: return "eWasOpenForUndo";
+    case Acad::eWasNotifying: return "eWasNotifying";
+    case Acad::eWasOpenForNotify: return "eWasOpenForNotify";
+    case Acad::eOnLockedLayer: return "eOnLockedLayer";
+    case Acad::eAtMaxReaders: return "eAtMaxReaders";
+    case Acad::eNotAnEntity: return "eNotAnEntity";
+    case Acad::eDuplicateRecordName: return "eDuplicateRecordName";
+    case Acad::eSelfReference: return "eSelfReference";
+    case Acad::eNoDatabase: return "eNoDatabase";
+    case Acad::eNotInDatabase: return "eNotInDatabase";
+    case Acad::eBadDwgHeader: return "eBadDwgHeader";
+    case Acad::eNotADrawingFile: return "eNotADrawingFile";
+    case Acad::eDwgFormatNotSupported: return "eDwgFormatNotSupported";
+    case Acad::eInvalidDrawing: return "eInvalidDrawing";
+    case Acad::eUndefinedLineType: return "eUndefinedLineType";
+    case Acad::eInvalidLineTypeFile: return "eInvalidLineTypeFile";
+    case Acad::eInetFileGenericError: return "eInetFileGenericError";
+  }
+  return "eUnknownStatus";
+}

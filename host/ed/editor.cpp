@@ -1,0 +1,81 @@
+#include "host/ed/editor.h"
+
+#include <cctype>
+
+#include "host/db/database.h"
+#include "host/rx/rxclass.h"
+#include "host/session/transcript.h"
+
+namespace host::ed {
+namespace {
+Editor* g_editor = nullptr;
+
+std::string upper(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// An object left open by a command is a bug of the command: name it.
+void reportOpenObjects(const std::string& command) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  for (AcDbObject* obj : db->openObjects()) {
+    if (obj->isNewObject() && obj->ownerId().isNull()) continue;  // still being built
+    AcRxClass* cls = obj->isA();
+    host::transcript().note("command " + command + " left " + (cls ? cls->name() : "an object") +
+                            " " + obj->handle().str() + " open");
+  }
+}
+}  // namespace
+
+Editor& editor() {
+  static Editor fallback;
+  return g_editor ? *g_editor : fallback;
+}
+
+void setEditor(Editor* ed) { g_editor = ed; }
+
+void registerHostCommand(const std::string& name, HostCommand fn) {
+  editor().hostCommands[upper(name)] = std::move(fn);
+}
+
+bool runCommand(const std::string& typed) {
+  Editor& ed = editor();
+  std::string name = typed;
+  while (!name.empty() && (name[0] == '.' || name[0] == '\'')) name.erase(0, 1);
+  if (AcEdCommand* cmd = ed.commands.lookupCmd(name.c_str())) {
+    bool session = (cmd->commandFlags() & ACRX_CMD_SESSION) != 0;
+    bool wasApp = ed.applicationContext;
+    ed.applicationContext = session;
+    ed.running.push_back(cmd->globalName());
+    cmd->functionAddr()();
+    ed.running.pop_back();
+    ed.applicationContext = wasApp;
+    reportOpenObjects(cmd->globalName());
+    return true;
+  }
+  std::string key = upper(name[0] == '_' ? name.substr(1) : name);
+  auto it = ed.hostCommands.find(key);
+  if (it != ed.hostCommands.end()) {
+    ed.running.push_back(key);
+    it->second();
+    ed.running.pop_back();
+    return true;
+  }
+  host::transcript().print("\nUnknown command \"" + upper(name) + "\".  Press F1 for help.\n");
+  return false;
+}
+
+InputItem nextInput(const char* what, bool wholeLine) {
+  Editor& ed = editor();
+  if (ed.input.empty()) {
+    std::string cmd = ed.running.empty() ? std::string("the command line") : ed.running.back();
+    host::transcript().note(std::string("no input left where ") + cmd + " asks for " + what +
+                            ": answered Esc");
+    return {InputItem::Kind::kEscape, {}};
+  }
+  return ed.input.popAnswer(wholeLine);
+}
+
+}  // namespace host::ed

@@ -1,0 +1,40 @@
+#pragma once
+// The editor state of one session: command stack, system variables, input queue, the
+// commands being run and the host's own commands.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/ed/commandstack.h"
+#include "host/ed/input.h"
+#include "host/ed/sysvars.h"
+
+namespace host::ed {
+
+// A command of the host itself (ZOOM, REGEN, ...): it takes its answers from the input queue.
+using HostCommand = std::function<void()>;
+
+struct Editor {
+  AcEdCommandStack commands;
+  SystemVariables sysvars;
+  InputQueue input;
+  std::map<std::string, HostCommand> hostCommands;  // upper-case names
+  std::vector<std::string> running;                  // names of the commands in progress
+  bool applicationContext = false;                   // a session command is running
+};
+
+// The editor of the current session (a default one when no session is running).
+Editor& editor();
+void setEditor(Editor* ed);
+
+// Runs a command by name, as typed on the command line: a module command (global or local
+// name, any case) or a host command. False for an unknown name, which is printed.
+bool runCommand(const std::string& name);
+void registerHostCommand(const std::string& name, HostCommand fn);
+
+// Takes the next answer for a command that asks. An empty queue answers Esc, and the
+// transcript says so once per command.
+InputItem nextInput(const char* what, bool wholeLine = false);
+
+}  // namespace host::ed

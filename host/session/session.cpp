@@ -1,0 +1,155 @@
+#include "host/session/session.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "host/db/database.h"
+#include "host/rx/dynlinker.h"
+#include "host/suite/suite.h"
+#include "host/win/codepage.h"
+#include "host/win/pathmap.h"
+
+namespace host {
+namespace {
+Session* g_current = nullptr;
+}
+
+// File search for the database layer, answered from the session's support path.
+struct Session::Services : AcDbHostApplicationServices {
+  explicit Services(Session& s) : session(s) {}
+  Acad::ErrorStatus findFile(char* found, int size, const char* fileName,
+                             AcDbDatabase*) override {
+    if (!found || size <= 0 || !fileName || !*fileName) return Acad::eInvalidInput;
+    std::filesystem::path p = session.findSupportFile(fileName);
+    if (p.empty()) return Acad::eFileNotFound;
+    std::string gb = hostPath(p.string());
+    if (static_cast<int>(gb.size()) >= size) return Acad::eBufferTooSmall;
+    std::memcpy(found, gb.c_str(), gb.size() + 1);
+    return Acad::eOk;
+  }
+  Session& session;
+};
+
+Transcript& transcript() {
+  static Transcript fallback;
+  return g_current ? g_current->transcript() : fallback;
+}
+
+Session::Session(Options options) : m_options(std::move(options)) {
+  m_previous = g_current;
+  g_current = this;
+  ed::setEditor(&m_editor);
+  m_transcript.setEcho(m_options.echo);
+  if (m_options.suiteConfig.empty() && !m_options.installDir.empty())
+    m_options.suiteConfig = m_options.installDir / "suite.ini";
+  if (!m_options.suiteConfig.empty()) suite::setConfigFile(m_options.suiteConfig);
+  if (!m_options.installDir.empty()) {
+    addSupportFolder(m_options.installDir / "Support");
+    addSupportFolder(m_options.installDir / "Support" / "Block");
+    addSupportFolder(m_options.installDir / "Fonts");
+  }
+  for (auto& dir : m_options.supportPath) addSupportFolder(dir);
+  m_services = std::make_unique<Services>(*this);
+  acdbSetHostApplicationServices(m_services.get());
+  newDocument();
+}
+
+Session::~Session() {
+  // Drawings go before the modules whose classes their objects may be of.
+  m_current = nullptr;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  m_documents.clear();
+  for (auto it = m_modules.rbegin(); it != m_modules.rend(); ++it)
+    acrxDynamicLinker->unloadModule(it->c_str());
+  acdbSetHostApplicationServices(nullptr);
+  g_current = m_previous;
+  ed::setEditor(m_previous ? &m_previous->m_editor : nullptr);
+  if (m_previous) {
+    acdbSetHostApplicationServices(m_previous->m_services.get());
+    if (m_previous->m_current)
+      acdbHostApplicationServices()->setWorkingDatabase(m_previous->m_current->database.get());
+  }
+}
+
+Session* Session::current() { return g_current; }
+
+bool Session::loadModule(const std::filesystem::path& file) {
+  if (!acrxDynamicLinker->loadModule(file.c_str())) return false;
+  m_modules.push_back(file);
+  return true;
+}
+
+bool Session::unloadModule(const std::filesystem::path& file) {
+  if (!acrxDynamicLinker->unloadModule(file.c_str())) return false;
+  std::erase(m_modules, file);
+  return true;
+}
+
+bool Session::command(const std::string& name) {
+  m_lastCommand = name;
+  return ed::runCommand(name);
+}
+
+void Session::runQueued() {
+  while (!m_editor.input.empty()) {
+    ed::InputItem item = m_editor.input.popAnswer(false);
+    switch (item.kind) {
+      case ed::InputItem::Kind::kText: command(item.text); break;
+      case ed::InputItem::Kind::kEnter:
+        if (!m_lastCommand.empty()) command(m_lastCommand);
+        break;
+      case ed::InputItem::Kind::kEscape: break;
+      case ed::InputItem::Kind::kDragSample:
+      case ed::InputItem::Kind::kDialog:
+        m_transcript.note("at the command prompt, \"" + item.text + "\" was not asked for");
+        break;
+    }
+  }
+}
+
+Document& Session::currentDocument() { return m_current ? *m_current : newDocument(); }
+
+Document& Session::newDocument() {
+  auto doc = std::make_unique<Document>();
+  doc->database = std::make_unique<AcDbDatabase>(true, false);
+  m_documents.push_back(std::move(doc));
+  setCurrentDocument(*m_documents.back());
+  return *m_documents.back();
+}
+
+void Session::setCurrentDocument(Document& doc) {
+  m_current = &doc;
+  acdbHostApplicationServices()->setWorkingDatabase(doc.database.get());
+}
+
+void Session::closeDocument(Document& doc) {
+  bool wasCurrent = m_current == &doc;
+  std::erase_if(m_documents, [&](auto& d) { return d.get() == &doc; });
+  if (wasCurrent) {
+    m_current = nullptr;
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    if (!m_documents.empty()) setCurrentDocument(*m_documents.back());
+  }
+}
+
+void Session::addSupportFolder(const std::filesystem::path& dir) {
+  for (auto& d : m_supportPath)
+    if (d == dir) return;
+  m_supportPath.push_back(dir);
+}
+
+std::filesystem::path Session::findSupportFile(const std::string& gbName) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path direct = nativePath(gbName);
+  if (fs::is_regular_file(direct, ec)) return direct;
+  // By its file name on the support path, letters in any case.
+  std::string file = fs::path(nativePath(gbName)).filename().string();
+  for (const fs::path& dir : m_supportPath) {
+    fs::path p = nativePath(hostPath((dir / file).string()));
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return {};
+}
+
+}  // namespace host

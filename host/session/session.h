@@ -1,0 +1,78 @@
+#pragma once
+// One running host: its documents, support path, editor (commands, variables, input queue)
+// and transcript. Tests and the console each make one; the newest is the current session.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ed/editor.h"
+#include "host/session/transcript.h"
+
+class AcDbDatabase;
+
+namespace host {
+
+struct Document {
+  std::unique_ptr<AcDbDatabase> database;
+  std::string fileName;  // GB text, full path as the module sees it ("" for a new drawing)
+};
+
+class Session {
+ public:
+  struct Options {
+    std::filesystem::path installDir;   // the installation the suite configuration names
+    std::filesystem::path suiteConfig;  // default: installDir / "suite.ini"
+    std::vector<std::filesystem::path> supportPath;  // searched after the installation's
+    bool echo = false;                  // print the transcript as it grows (UTF-8)
+  };
+  explicit Session(Options options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  static Session* current();
+
+  Transcript& transcript() { return m_transcript; }
+  ed::Editor& editor() { return m_editor; }
+  ed::InputQueue& input() { return m_editor.input; }
+  const Options& options() const { return m_options; }
+
+  // Modules: loaded through the dynamic linker, unloaded when the session ends.
+  bool loadModule(const std::filesystem::path& file);
+  bool unloadModule(const std::filesystem::path& file);
+
+  // Runs a command by name; its answers come from the input queue.
+  bool command(const std::string& name);
+  // Runs what the queue holds at the command prompt: each word a command, Enter repeating
+  // the last one, until the queue is empty.
+  void runQueued();
+
+  // Documents. There is always a current one while the session lives.
+  Document& currentDocument();
+  std::vector<std::unique_ptr<Document>>& documents() { return m_documents; }
+  Document& newDocument();
+  void setCurrentDocument(Document& doc);
+  void closeDocument(Document& doc);
+
+  // The support path: folders searched for support files by name, in order.
+  const std::vector<std::filesystem::path>& supportPath() const { return m_supportPath; }
+  void addSupportFolder(const std::filesystem::path& dir);
+  // A support file by name (GB text; a path with folders is tried as it stands first).
+  std::filesystem::path findSupportFile(const std::string& gbName) const;
+
+ private:
+  Options m_options;
+  Transcript m_transcript;
+  ed::Editor m_editor;
+  std::vector<std::unique_ptr<Document>> m_documents;
+  Document* m_current = nullptr;
+  std::vector<std::filesystem::path> m_supportPath;
+  std::vector<std::filesystem::path> m_modules;
+  std::string m_lastCommand;
+  Session* m_previous = nullptr;
+  struct Services;
+  std::unique_ptr<Services> m_services;
+};
+
+}  // namespace host
