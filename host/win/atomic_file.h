@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads with a size limit and whole-file writes that replace the old file in one
+// step (a temporary file in the same folder, flushed to disk, then renamed over it), so a
+// failed write never leaves a partial file behind.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+enum class FileReadResult { kOk, kMissing, kTooLarge, kFailed };
+
+// Reads the file at a native path into out; files above limit bytes are refused.
+FileReadResult readWholeFile(const std::string& path, std::size_t limit, std::string& out);
+
+// Replaces the file at a native path with bytes. On failure errno tells why, the temporary
+// file is gone and the old file is as it was.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Makes the next writeFileAtomically fail with ENOSPC after it has written failAfter bytes
+// of the temporary file; nullopt cancels a pending fault.
+void setAtomicWriteFaultForTesting(std::optional<std::size_t> failAfter);
+
+}  // namespace host
