@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "host/db/database.h"
+#include "host/ed/mainwindow.h"
 #include "host/rx/dynlinker.h"
 #include "host/suite/suite.h"
 #include "host/win/codepage.h"
 #include "host/win/pathmap.h"
+#include "host/win/topwindows.h"
 
 namespace host {
 namespace {
@@ -49,6 +51,8 @@ Session::Session(Options options) : m_options(std::move(options)) {
     addSupportFolder(m_options.installDir / "Fonts");
   }
   for (auto& dir : m_options.supportPath) addSupportFolder(dir);
+  m_mainWindow = win::createTopWindow("AutoCAD");
+  ed::setMainWindow(m_mainWindow);
   m_services = std::make_unique<Services>(*this);
   acdbSetHostApplicationServices(m_services.get());
   newDocument();
@@ -62,9 +66,12 @@ Session::~Session() {
   for (auto it = m_modules.rbegin(); it != m_modules.rend(); ++it)
     acrxDynamicLinker->unloadModule(it->c_str());
   acdbSetHostApplicationServices(nullptr);
+  win::destroyTopWindow(m_mainWindow);
+  ed::setMainWindow(nullptr);
   g_current = m_previous;
   ed::setEditor(m_previous ? &m_previous->m_editor : nullptr);
   if (m_previous) {
+    ed::setMainWindow(m_previous->m_mainWindow);
     acdbSetHostApplicationServices(m_previous->m_services.get());
     if (m_previous->m_current)
       acdbHostApplicationServices()->setWorkingDatabase(m_previous->m_current->database.get());

@@ -34,6 +34,7 @@ class Session {
   static Session* current();
 
   Transcript& transcript() { return m_transcript; }
+  struct HWND__* mainWindow() const { return m_mainWindow; }
   ed::Editor& editor() { return m_editor; }
   ed::InputQueue& input() { return m_editor.input; }
   const Options& options() const { return m_options; }
@@ -71,6 +72,7 @@ class Session {
   std::vector<std::filesystem::path> m_modules;
   std::string m_lastCommand;
   Session* m_previous = nullptr;
+  struct HWND__* m_mainWindow = nullptr;
   struct Services;
   std::unique_ptr<Services> m_services;
 };

@@ -1,0 +1,59 @@
+#pragma once
+// The handlers of the module's commands. Each takes no arguments and returns nothing.
+
+// Drawing numbers.
+void qxwtSetCommand();
+void qxwtRollbackCommand();
+void qxwtMakeCommand();
+// Frames.
+void createTukuangCommand();
+void editTukuangCommand();
+void writeTukuangDataCommand();
+void createTukuangFromDataCommand();
+// Stratum lines and polylines.
+void cxbjCommand();
+void xgbxCommand();
+void adddCommand();
+void deldCommand();
+// Suite programs and help.
+void goPelkarCommand();
+void RunMorvik();
+void runHelpCommand();
+// Symbols.
+void addFkdCommand();
+void addDpCommand();
+void addGcCommand();
+// Geological lines and linetypes.
+void dyxCommand();
+void jdbzhCommand();
+void nhjdbzhCommand();
+void pxbzhCommand();
+void nhpxbzhCommand();
+void zzzxBCommand();
+void zzzxXCommand();
+void bldzjxCommand();
+void bzhjcxCommand();
+void bzdtxCommand();
+void dzldfjxCommand();
+void ycfhdfjxCommand();
+void ycfjxCommand();
+void qfhxCommand();
+void hyxCommand();
+void soillCommand();
+// Template drawings: each opens its drawing of the block folder.
+void openGkpmtlCommand();
+void openGktctlCommand();
+void openGkystlCommand();
+void openTlpmtlCommand();
+void openTltctlCommand();
+void openTlystlCommand();
+void openGlpmtlCommand();
+void openGltctlCommand();
+void openGlystlCommand();
+// Legends.
+void sctlCommand();
+// Document exchange and wipeouts.
+void closeDocumentCommand();
+void openSyncDwgCommand();
+void wipeoutOnCommand();
+void wipeoutOffCommand();

@@ -1,0 +1,6 @@
+#include "app/module_state.h"
+
+CString g_ProjectIniPath;
+CString g_DrawIniPath;
+CString g_OpenDocIniPath;
+int g_RunVer4 = 0;

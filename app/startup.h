@@ -1,0 +1,4 @@
+#pragma once
+// Start-up and unload of the module.
+void InitApplication();
+void UnloadApplication();

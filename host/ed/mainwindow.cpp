@@ -1,0 +1,10 @@
+#include "host/ed/mainwindow.h"
+
+namespace host::ed {
+namespace {
+HWND g_main = nullptr;
+}
+void setMainWindow(HWND wnd) { g_main = wnd; }
+}  // namespace host::ed
+
+HWND adsw_acadMainWnd() { return host::ed::g_main; }
