@@ -1,0 +1,80 @@
+#include "host/io/dxf_tag_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "host/io/dxf_tag_reader.h"
+#include "host/io/number_text.h"
+
+namespace host::dxf {
+
+void TagSink::writeString(int code, std::string_view value) {
+  if (value.size() > TagReader::kMaxLineLength) fail(code, "string longer than a reader takes");
+  if (value.find_first_of("\r\n") == std::string_view::npos) {
+    put(code, value);
+    return;
+  }
+  // A line break would split the group; the value goes out with blanks in its place.
+  fail(code, "string holds a line break");
+  std::string flat(value);
+  for (char& c : flat) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  put(code, flat);
+}
+
+void TagSink::writeInt(int code, long long value) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  put(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+void TagSink::writeDouble(int code, double value, int precision) {
+  if (!std::isfinite(value)) fail(code, "real is not finite");
+  char buf[io::kDoubleTextSize];
+  put(code, std::string_view(buf, io::formatDouble(value, precision, buf)));
+}
+
+void TagSink::writePoint(int code, double x, double y, double z, int precision) {
+  writeDouble(code, x, precision);
+  writeDouble(code + 10, y, precision);
+  writeDouble(code + 20, z, precision);
+}
+
+void TagSink::writePoint2d(int code, double x, double y, int precision) {
+  writeDouble(code, x, precision);
+  writeDouble(code + 10, y, precision);
+}
+
+void TagSink::writeHandle(int code, unsigned long long handle) {
+  char buf[20];
+  auto r = std::to_chars(buf, buf + sizeof buf, handle, 16);
+  for (char* p = buf; p != r.ptr; ++p) {
+    if (*p >= 'a' && *p <= 'f') *p = static_cast<char>(*p - 'a' + 'A');
+  }
+  put(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+void TagSink::writeBool(int code, bool value) { put(code, value ? "1" : "0"); }
+
+void TagSink::fail(int code, const char* what) {
+  if (m_error.empty()) m_error = "group code " + std::to_string(code) + ": " + what;
+}
+
+void TagWriter::put(int code, std::string_view text) {
+  char digits[8];
+  const auto r = std::to_chars(digits, digits + sizeof digits, code);
+  const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+  if (n < 3) m_text.append(3 - n, ' ');
+  m_text.append(digits, n);
+  m_text.push_back('\n');
+  m_text.append(text);
+  m_text.push_back('\n');
+}
+
+void TagCollector::put(int code, std::string_view text) {
+  m_tags.push_back(CollectedTag{code, std::string(text)});
+}
+
+}  // namespace host::dxf
