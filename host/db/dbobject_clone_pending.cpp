@@ -1,3 +1,0 @@
-// Temporary until the binary memory filer lands.
-#include "host/db/dbobject.h"
-AcRxObject* AcDbObject::clone() const { return nullptr; }
