@@ -25,5 +25,5 @@ class AcRxDictionary : public AcRxObject {
 AcRxDictionary* acrxSysRegistry();
 #define ACRX_CLASS_DICTIONARY "ClassDictionary"
 #define ACRX_SERVICE_DICTIONARY "ServiceDictionary"
-#define acrxClassDictionary AcRxDictionary::cast(acrxSysRegistry()->at(ACRX_CLASS_DICTIONARY))
-#define acrxServiceDictionary AcRxDictionary::cast(acrxSysRegistry()->at(ACRX_SERVICE_DICTIONARY))
+#define acrxClassDictionary static_cast<AcRxDictionary*>(acrxSysRegistry()->at(ACRX_CLASS_DICTIONARY))
+#define acrxServiceDictionary static_cast<AcRxDictionary*>(acrxSysRegistry()->at(ACRX_SERVICE_DICTIONARY))

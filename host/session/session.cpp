@@ -8,6 +8,7 @@
 #include "host/rx/dynlinker.h"
 #include "host/suite/suite.h"
 #include "host/win/codepage.h"
+#include "host/win/folders.h"
 #include "host/win/pathmap.h"
 #include "host/win/topwindows.h"
 
@@ -46,6 +47,9 @@ Session::Session(Options options) : m_options(std::move(options)) {
     m_options.suiteConfig = m_options.installDir / "suite.ini";
   if (!m_options.suiteConfig.empty()) suite::setConfigFile(m_options.suiteConfig);
   if (!m_options.installDir.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(m_options.installDir / "Windows", ec))
+      setWindowsDirectory(hostPath((m_options.installDir / "Windows").string()));
     addSupportFolder(m_options.installDir / "Support");
     addSupportFolder(m_options.installDir / "Support" / "Block");
     addSupportFolder(m_options.installDir / "Fonts");
