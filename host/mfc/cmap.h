@@ -101,7 +101,8 @@ class CMap {
   POSITION GetStartPosition() const { return m_count == 0 ? nullptr : BEFORE_START_POSITION; }
   // Answers the entry at position and moves position to the next one (null after the last).
   void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const {
-    const Assoc* a = position == BEFORE_START_POSITION ? firstFrom(0) : reinterpret_cast<const Assoc*>(position);
+    const Assoc* a =
+        position == BEFORE_START_POSITION ? firstFrom(0) : reinterpret_cast<const Assoc*>(position);
     if (!a) host::throwNoEntry("CMap::GetNextAssoc");
     key = a->key;
     value = a->value;

@@ -38,7 +38,7 @@ std::string vformat(const char* fmt, va_list args) {
   return out;
 }
 
-[[noreturn]] void badIndex(const char* what, int index, std::size_t length) {
+[[noreturn]] void badIndex(const char* what, long long index, std::size_t length) {
   throw std::out_of_range(std::string("CString::") + what + ": index " + std::to_string(index) +
                           " outside a string of " + std::to_string(length) + " bytes");
 }
@@ -70,8 +70,8 @@ CString& CString::operator=(const std::string& s) {
   return *this;
 }
 
-char CString::GetAt(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) > m_s.size()) badIndex("GetAt", index, m_s.size());
+char CString::charAt(long long index) const {
+  if (index < 0 || static_cast<unsigned long long>(index) > m_s.size()) badIndex("GetAt", index, m_s.size());
   return m_s.c_str()[index];
 }
 

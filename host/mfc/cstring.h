@@ -2,6 +2,7 @@
 // The class library's string: GB (GBK) multibyte bytes, lengths and indices in bytes. Searching,
 // trimming and case changes walk it character by character, so the trail byte of a double-byte
 // character is never found, trimmed or changed on its own.
+#include <concepts>
 #include <cstdarg>
 #include <cstddef>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "host/mfc/printf_args.h"
 #include "host/win/wintypes.h"
@@ -39,9 +41,13 @@ class CString {
 
   // Indices outside the string throw std::out_of_range (GetAt also answers the terminating 0
   // at GetLength()).
-  char GetAt(int index) const;
+  char GetAt(int index) const { return charAt(index); }
   void SetAt(int index, char ch);
-  char operator[](int index) const { return GetAt(index); }
+  // A template, so that an index of any integer type beats the built-in pointer subscript.
+  template <std::integral I>
+  char operator[](I index) const {
+    return charAt(std::in_range<long long>(index) ? static_cast<long long>(index) : -1);
+  }
 
   CString& operator+=(const CString& s);
   CString& operator+=(const char* s);
@@ -63,7 +69,7 @@ class CString {
   }
   template <class F, class... Args>
     requires host::printf_args::RuntimeFormat<F>
-  void Format(const F& fmt, const Args&... args) {
+  void Format(F&& fmt, const Args&... args) {
     formatList(false, host::printf_args::formatText(fmt), host::printf_args::pass(args)...);
   }
   template <class... Args>
@@ -73,7 +79,7 @@ class CString {
   }
   template <class F, class... Args>
     requires host::printf_args::RuntimeFormat<F>
-  void AppendFormat(const F& fmt, const Args&... args) {
+  void AppendFormat(F&& fmt, const Args&... args) {
     formatList(true, host::printf_args::formatText(fmt), host::printf_args::pass(args)...);
   }
   void FormatV(const char* fmt, va_list args) __attribute__((format(printf, 2, 0)));
@@ -126,6 +132,7 @@ class CString {
   void FreeExtra() { m_s.shrink_to_fit(); }
 
  private:
+  char charAt(long long index) const;
   void formatList(bool append, const char* fmt, ...);
   void trimLeftSet(std::string_view set);
   void trimRightSet(std::string_view set);

@@ -118,7 +118,7 @@ CString CString::Tokenize(const char* delimiters, int& start) const {
     return CString();
   }
   const std::string_view set = viewOf(delimiters);
-  const std::size_t from = static_cast<std::size_t>(start) + host::mbcs::spanIncluding(m_s, set, startOf(start));
+  const std::size_t from = startOf(start) + host::mbcs::spanIncluding(m_s, set, startOf(start));
   if (from >= m_s.size()) {
     start = -1;
     return CString();

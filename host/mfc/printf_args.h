@@ -60,20 +60,42 @@ auto pass(const T& v) {
   }
 }
 
-// Reached only while compiling a format that does not fit its arguments: not being constexpr,
-// it stops the compiler, whose message names it and the reason.
-inline void formatDoesNotMatchArguments(const char*) {}
+// Why a format does not fit its arguments.
+enum class Misfit { None, TooFewArguments, TooManyArguments, TypeNotPrintable, TypeDoesNotMatch,
+                    PositionalArgument, UnfinishedConversion, UnknownConversion };
 
-// Walks a printf format and checks each conversion against the next argument kinds; answers
-// why they do not fit, or null when they do.
-constexpr const char* mismatch(const char* f, const Kind* kinds, std::size_t count) {
+// Reached only while compiling a format that does not fit its arguments: not being constexpr,
+// each stops the compiler with a message that names it, and so the reason.
+inline void format_has_too_few_arguments() {}
+inline void format_has_too_many_arguments() {}
+inline void format_argument_type_is_not_printable() {}
+inline void format_argument_type_does_not_match_its_conversion() {}
+inline void format_uses_positional_arguments() {}
+inline void format_ends_inside_a_conversion() {}
+inline void format_has_an_unknown_or_unsupported_conversion() {}
+
+constexpr void reject(Misfit why) {
+  switch (why) {
+    case Misfit::None: return;
+    case Misfit::TooFewArguments: format_has_too_few_arguments(); return;
+    case Misfit::TooManyArguments: format_has_too_many_arguments(); return;
+    case Misfit::TypeNotPrintable: format_argument_type_is_not_printable(); return;
+    case Misfit::TypeDoesNotMatch: format_argument_type_does_not_match_its_conversion(); return;
+    case Misfit::PositionalArgument: format_uses_positional_arguments(); return;
+    case Misfit::UnfinishedConversion: format_ends_inside_a_conversion(); return;
+    case Misfit::UnknownConversion: format_has_an_unknown_or_unsupported_conversion(); return;
+  }
+}
+
+// Walks a printf format and checks each conversion against the next argument kinds.
+constexpr Misfit mismatch(const char* f, const Kind* kinds, std::size_t count) {
   std::size_t next = 0;
-  auto take = [&](bool ok) -> const char* {
-    if (next >= count) return "too few arguments for the format";
-    if (kinds[next] == Kind::Unsupported) return "argument type not printable";
-    if (!ok) return "argument type does not match its conversion";
+  auto take = [&](bool ok) {
+    if (next >= count) return Misfit::TooFewArguments;
+    if (kinds[next] == Kind::Unsupported) return Misfit::TypeNotPrintable;
+    if (!ok) return Misfit::TypeDoesNotMatch;
     ++next;
-    return nullptr;
+    return Misfit::None;
   };
   auto isInt32 = [&] { return next < count && kinds[next] == Kind::Int32; };
   for (; *f; ++f) {
@@ -82,15 +104,15 @@ constexpr const char* mismatch(const char* f, const Kind* kinds, std::size_t cou
     if (*f == '%') continue;
     while (*f == '-' || *f == '+' || *f == ' ' || *f == '#' || *f == '0' || *f == '\'') ++f;
     if (*f == '*') {
-      if (const char* why = take(isInt32())) return why;
+      if (const Misfit why = take(isInt32()); why != Misfit::None) return why;
       ++f;
     }
     while (*f >= '0' && *f <= '9') ++f;
-    if (*f == '$') return "positional arguments are not supported";
+    if (*f == '$') return Misfit::PositionalArgument;
     if (*f == '.') {
       ++f;
       if (*f == '*') {
-        if (const char* why = take(isInt32())) return why;
+        if (const Misfit why = take(isInt32()); why != Misfit::None) return why;
         ++f;
       }
       while (*f >= '0' && *f <= '9') ++f;
@@ -105,7 +127,7 @@ constexpr const char* mismatch(const char* f, const Kind* kinds, std::size_t cou
       else break;
     }
     const Kind k = next < count ? kinds[next] : Kind::Unsupported;
-    const char* why = nullptr;
+    Misfit why = Misfit::None;
     switch (*f) {
       case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
         why = take(k == ((longs > 0 || sized || longDouble) ? Kind::Int64 : Kind::Int32));
@@ -123,13 +145,13 @@ constexpr const char* mismatch(const char* f, const Kind* kinds, std::size_t cou
         why = take(k == Kind::Pointer || k == Kind::String);
         break;
       case '\0':
-        return "the format ends inside a conversion";
+        return Misfit::UnfinishedConversion;
       default:
-        return "unknown or unsupported conversion";
+        return Misfit::UnknownConversion;
     }
-    if (why) return why;
+    if (why != Misfit::None) return why;
   }
-  return next == count ? nullptr : "more arguments than the format uses";
+  return next == count ? Misfit::None : Misfit::TooManyArguments;
 }
 
 // A format known while compiling, checked against the argument types Args.
@@ -138,20 +160,23 @@ struct CheckedFormat {
   template <std::size_t N>
   consteval CheckedFormat(const char (&s)[N]) : text(s) {
     constexpr Kind kinds[sizeof...(Args) + 1] = {kindOf<Args>()..., Kind::Unsupported};
-    if (const char* why = mismatch(s, kinds, sizeof...(Args))) formatDoesNotMatchArguments(why);
+    reject(mismatch(s, kinds, sizeof...(Args)));
   }
   const char* text;
 };
 
-// A format only known at run time: a pointer to char or a string object, never a literal.
+// A format only known at run time: a pointer to char, a string object or a char array that is
+// not const; never a literal (F as deduced by a forwarding reference).
 template <class F>
-concept RuntimeFormat = (std::is_same_v<F, const char*> || std::is_same_v<F, char*> ||
-                         std::is_same_v<F, CString> ||
-                         (std::is_array_v<F> && std::is_same_v<std::remove_extent_t<F>, char>));
+concept RuntimeFormat =
+    std::is_same_v<std::remove_cvref_t<F>, const char*> || std::is_same_v<std::remove_cvref_t<F>, char*> ||
+    std::is_same_v<std::remove_cvref_t<F>, CString> ||
+    (std::is_array_v<std::remove_reference_t<F>> &&
+     std::is_same_v<std::remove_extent_t<std::remove_reference_t<F>>, char>);
 
 template <class F>
 const char* formatText(const F& f) {
-  if constexpr (std::is_same_v<F, CString>) {
+  if constexpr (std::is_same_v<std::remove_cv_t<F>, CString>) {
     return f.GetString();
   } else {
     return f;

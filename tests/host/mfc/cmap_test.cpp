@@ -50,7 +50,8 @@ TEST_P(CMapBuckets, IterationVisitsEveryEntryOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CMapBuckets, ::testing::Values(1u, 2u, 17u, 97u, 1024u));
+INSTANTIATE_TEST_SUITE_P(Sizes, CMapBuckets, ::testing::Values(1u, 2u, 17u, 97u, 1024u),
+                         [](const auto& info) { return "buckets" + std::to_string(info.param); });
 
 TEST(CMap, StringKeysAreExactAndValuesReplaced) {
   StringMap m;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "host/mfc/cstring.h"
+#include "case_names.h"
 
 namespace {
 
 using host::printf_args::Kind;
 using host::printf_args::kindOf;
+using host::printf_args::Misfit;
 
 TEST(CStringFormat, ConvertsAsPrintf) {
   CString s;
@@ -95,33 +97,47 @@ TEST(CStringFormat, ArgumentKinds) {
 struct CheckCase {
   const char* format;
   std::vector<Kind> kinds;
-  bool fits;
+  Misfit misfit;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << '"' << c.format << '"'; }
 
 class CStringFormatCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CStringFormatCheck, FitsExactlyWhenTypesAndCountMatch) {
   const CheckCase& c = GetParam();
-  const char* why = host::printf_args::mismatch(c.format, c.kinds.data(), c.kinds.size());
-  EXPECT_EQ(why == nullptr, c.fits) << c.format << ": " << (why ? why : "fits");
+  EXPECT_EQ(host::printf_args::mismatch(c.format, c.kinds.data(), c.kinds.size()), c.misfit) << c.format;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, CStringFormatCheck,
-    ::testing::Values(CheckCase{"%d", {Kind::Int32}, true}, CheckCase{"%ld", {Kind::Int32}, false},
-                      CheckCase{"%d", {Kind::Int64}, false}, CheckCase{"%lx,%lx", {Kind::Int64, Kind::Int64}, true},
-                      CheckCase{"%s", {Kind::Int32}, false}, CheckCase{"%s", {Kind::Pointer}, false},
-                      CheckCase{"%d %d", {Kind::Int32}, false}, CheckCase{"%d", {Kind::Int32, Kind::Int32}, false},
-                      CheckCase{"%*d", {Kind::Int32, Kind::Int32}, true},
-                      CheckCase{"%*d", {Kind::Int64, Kind::Int32}, false},
-                      CheckCase{"%-8.*s", {Kind::Int32, Kind::String}, true},
-                      CheckCase{"%f", {Kind::Int32}, false}, CheckCase{"%.3lf", {Kind::Double}, true},
-                      CheckCase{"%Lf", {Kind::Double}, false}, CheckCase{"%Lg", {Kind::LongDouble}, true},
-                      CheckCase{"%1$d", {Kind::Int32}, false}, CheckCase{"abc%", {}, false},
-                      CheckCase{"%y", {Kind::Int32}, false}, CheckCase{"%n", {Kind::Pointer}, false},
-                      CheckCase{"%ls", {Kind::String}, false}, CheckCase{"%p", {Kind::Pointer}, true},
-                      CheckCase{"%c", {Kind::Int32}, true}, CheckCase{"%zu", {Kind::Int64}, true},
-                      CheckCase{"%hhd", {Kind::Int32}, true}, CheckCase{"100%% %s", {Kind::String}, true},
-                      CheckCase{"%s", {Kind::Unsupported}, false}, CheckCase{"", {}, true}));
+    ::testing::Values(
+        CheckCase{"%d", {Kind::Int32}, Misfit::None},
+        CheckCase{"%ld", {Kind::Int32}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%d", {Kind::Int64}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%lx,%lx", {Kind::Int64, Kind::Int64}, Misfit::None},
+        CheckCase{"%s", {Kind::Int32}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%s", {Kind::Pointer}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%d %d", {Kind::Int32}, Misfit::TooFewArguments},
+        CheckCase{"%d", {Kind::Int32, Kind::Int32}, Misfit::TooManyArguments},
+        CheckCase{"%*d", {Kind::Int32, Kind::Int32}, Misfit::None},
+        CheckCase{"%*d", {Kind::Int64, Kind::Int32}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%-8.*s", {Kind::Int32, Kind::String}, Misfit::None},
+        CheckCase{"%f", {Kind::Int32}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%.3lf", {Kind::Double}, Misfit::None},
+        CheckCase{"%Lf", {Kind::Double}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%Lg", {Kind::LongDouble}, Misfit::None},
+        CheckCase{"%1$d", {Kind::Int32}, Misfit::PositionalArgument},
+        CheckCase{"abc%", {}, Misfit::UnfinishedConversion},
+        CheckCase{"%y", {Kind::Int32}, Misfit::UnknownConversion},
+        CheckCase{"%n", {Kind::Pointer}, Misfit::UnknownConversion},
+        CheckCase{"%ls", {Kind::String}, Misfit::TypeDoesNotMatch},
+        CheckCase{"%p", {Kind::Pointer}, Misfit::None},
+        CheckCase{"%c", {Kind::Int32}, Misfit::None},
+        CheckCase{"%zu", {Kind::Int64}, Misfit::None},
+        CheckCase{"%hhd", {Kind::Int32}, Misfit::None},
+        CheckCase{"100%% %s", {Kind::String}, Misfit::None},
+        CheckCase{"%s", {Kind::Unsupported}, Misfit::TypeNotPrintable},
+        CheckCase{"", {}, Misfit::None}),
+    mfc_test::ByIndex());
 
 }  // namespace

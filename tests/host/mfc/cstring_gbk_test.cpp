@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "host/mfc/cstring.h"
+#include "case_names.h"
 
 namespace {
 
@@ -25,13 +26,14 @@ struct GbkCase {
   std::function<void(CString&)> edit;
   const char* expected;
 };
+void PrintTo(const GbkCase& c, std::ostream* os) { *os << c.name; }
 
 class CStringGbkEdit : public ::testing::TestWithParam<GbkCase> {};
 
 TEST_P(CStringGbkEdit, KeepsDoubleByteCharactersWhole) {
   CString s(GetParam().input);
   GetParam().edit(s);
-  EXPECT_EQ(s.str(), std::string(GetParam().expected)) << GetParam().name;
+  EXPECT_EQ(s.str(), std::string(GetParam().expected)) << GetParam().name << ": " << host::gbkToUtf8(s.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,13 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
         GbkCase{"replace double-byte", "岩土岩", [](CString& s) { EXPECT_EQ(s.Replace("岩", "石"), 2); },
                 "石土石"},
         GbkCase{"remove", "乗\\a癮", [](CString& s) { EXPECT_EQ(s.Remove('a'), 1); }, "乗\\癮"},
-        GbkCase{"remove backslash", "乗\\", [](CString& s) { EXPECT_EQ(s.Remove('\\'), 1); }, "乗"}));
+        GbkCase{"remove backslash", "乗\\", [](CString& s) { EXPECT_EQ(s.Remove('\\'), 1); }, "乗"}),
+    mfc_test::ByName());
 
 struct GbkFindCase {
   const char* text;
   std::function<int(const CString&)> find;
   int expected;
 };
+void PrintTo(const GbkFindCase& c, std::ostream* os) {
+  mfc_test::printText(c.text, os);
+  *os << " giving " << c.expected;
+}
 
 class CStringGbkFind : public ::testing::TestWithParam<GbkFindCase> {};
 
@@ -80,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         GbkFindCase{"圓癮", [](const CString& s) { return s.Find("A\xB0"); }, -1},
         GbkFindCase{"乗/", [](const CString& s) { return s.FindOneOf("\\/"); }, 2},
         GbkFindCase{"a岩b土", [](const CString& s) { return s.FindOneOf("土"); }, 4},
-        GbkFindCase{"癮a", [](const CString& s) { return s.FindOneOf("a"); }, 2}));
+        GbkFindCase{"癮a", [](const CString& s) { return s.FindOneOf("a"); }, 2}),
+    mfc_test::ByIndex());
 
 TEST(CStringGbk, SpansCountWholeCharacters) {
   EXPECT_EQ(CString("乗\\x").SpanExcluding("\\").str(), std::string("乗"));

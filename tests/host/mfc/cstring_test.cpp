@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "host/mfc/cstring.h"
+#include "case_names.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct EditCase {
   std::function<void(CString&)> edit;
   const char* expected;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class CStringEdit : public ::testing::TestWithParam<EditCase> {};
 
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"set right", ",;a,b;", [](CString& s) { s.TrimRight(";,"); }, ",;a,b"},
         EditCase{"char right", "a..", [](CString& s) { s.TrimRight('.'); }, "a"},
         EditCase{"empty set", " a ", [](CString& s) { s.Trim(""); }, " a "}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    mfc_test::ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     EditClamped, CStringEdit,
@@ -69,12 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"reverse", "abc", [](CString& s) { s.MakeReverse(); }, "cba"},
         EditCase{"set at", "abc", [](CString& s) { s.SetAt(1, 'X'); }, "aXc"},
         EditCase{"append", "ab", [](CString& s) { s += s; s += 'c'; s += "d"; }, "ababcd"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    mfc_test::ByName());
 
 struct ExtractCase {
   std::function<CString(const CString&)> extract;
   const char* expected;
 };
+void PrintTo(const ExtractCase& c, std::ostream* os) { *os << "giving \"" << c.expected << '"'; }
 
 class CStringExtract : public ::testing::TestWithParam<ExtractCase> {};
 
@@ -103,13 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtractCase{[](const CString& s) { return s.SpanIncluding("cba"); }, "abc"},
                       ExtractCase{[](const CString& s) { return s.SpanIncluding("x"); }, ""},
                       ExtractCase{[](const CString& s) { return s.SpanExcluding("dz"); }, "abc"},
-                      ExtractCase{[](const CString& s) { return s.SpanExcluding(""); }, "abcdef"}));
+                      ExtractCase{[](const CString& s) { return s.SpanExcluding(""); }, "abcdef"}),
+    mfc_test::ByIndex());
 
 struct FindCase {
   const char* text;
   std::function<int(const CString&)> find;
   int expected;
 };
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.text << " giving " << c.expected; }
 
 class CStringFind : public ::testing::TestWithParam<FindCase> {};
 
@@ -134,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"abcabc", [](const CString& s) { return s.ReverseFind('x'); }, -1},
                       FindCase{"", [](const CString& s) { return s.ReverseFind('x'); }, -1},
                       FindCase{"a.b/c", [](const CString& s) { return s.FindOneOf("/."); }, 1},
-                      FindCase{"abc", [](const CString& s) { return s.FindOneOf(""); }, -1}));
+                      FindCase{"abc", [](const CString& s) { return s.FindOneOf(""); }, -1}),
+    mfc_test::ByIndex());
 
 TEST(CString, ConstructsFromEveryKindOfSource) {
   EXPECT_EQ(CString().GetLength(), 0);
@@ -178,6 +184,7 @@ struct CompareCase {
   int compare;
   int noCase;
 };
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << '"' << c.a << "\" / \"" << c.b << '"'; }
 
 class CStringCompare : public ::testing::TestWithParam<CompareCase> {};
 
@@ -201,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Ascii, CStringCompare,
                                            CompareCase{"abc", "abd", -1, -1}, CompareCase{"ABD", "abc", -1, 1},
                                            CompareCase{"a_", "aB", 1, -1},  // '_' lies between 'Z' and 'a'
                                            CompareCase{"", "", 0, 0}, CompareCase{"", "a", -1, -1},
-                                           CompareCase{"ab", "a", 1, 1}, CompareCase{"\x80", "z", 1, 1}));
+                                           CompareCase{"ab", "a", 1, 1}, CompareCase{"\x80", "z", 1, 1}),
+                         mfc_test::ByIndex());
 
 TEST(CString, TokenizeWalksTokensBetweenDelimiters) {
   const CString s("%First Second#Third##");

@@ -59,6 +59,7 @@ struct OleCase {
   int year, month, day, hour, minute;
   double date;
 };
+void PrintTo(const OleCase& c, std::ostream* os) { *os << c.date; }
 
 class OleDate : public ::testing::TestWithParam<OleCase> {};
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Documented, OleDate,
                                            OleCase{1899, 12, 29, 0, 0, -1.0},
                                            OleCase{1899, 12, 18, 12, 0, -12.5},
                                            OleCase{1899, 12, 18, 21, 0, -12.875},
-                                           OleCase{2000, 2, 29, 23, 59, 36585.0 + 1439.0 / 1440}));
+                                           OleCase{2000, 2, 29, 23, 59, 36585.0 + 1439.0 / 1440}),
+                         [](const auto& info) { return "day" + std::to_string(info.index); });
 
 TEST(COleDateTime, OutOfRangePartsMakeAnInvalidValue) {
   for (const COleDateTime& bad : {COleDateTime(2023, 2, 29, 0, 0, 0), COleDateTime(2024, 13, 1, 0, 0, 0),

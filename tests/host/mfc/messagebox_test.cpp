@@ -21,7 +21,7 @@ TEST_F(MessageBoxes, AreRecordedInOrderAndAnsweredOk) {
   const auto& boxes = host::transcript().messageBoxes();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].text, std::string("边长需为正数!"));
-  EXPECT_EQ(boxes[0].caption, kAfxMessageBoxCaption);
+  EXPECT_EQ(boxes[0].caption, host::kAfxMessageBoxCaption);
   EXPECT_EQ(boxes[0].type, MB_OK);
   EXPECT_EQ(boxes[1].text, std::string("未找到形文件a.shx"));
   EXPECT_EQ(boxes[1].type, MB_OK | MB_ICONSTOP);
