@@ -13,3 +13,13 @@ float readZeroElevation();
 bool readScaleAndElevation(int& s1, int& s2, double& e1, double& e2);
 int makeFolder(CString path);
 void writeTitleBlockPoint(AcGePoint3d point, AcDbDatabase* db);
+
+// The drawing's elevation rules, with the values of readScaleAndElevation: the drawing y of an
+// elevation h, the elevation of a drawing y, and the drawing length of m metres across.
+inline double drawingYOfElevation(double h, int s2, double e1, double e2) {
+  return e1 + (h - e2) * 1000.0 / s2;
+}
+inline double elevationOfDrawingY(double y, int s2, double e1, double e2) {
+  return (y - e1) * s2 / 1000.0 + e2;
+}
+inline double drawingLengthOfMetres(double m, int s1) { return m * 1000.0 / s1; }

@@ -1,6 +1,7 @@
 #include "host/ed/editor.h"
 
 #include <cctype>
+#include <exception>
 
 #include "host/db/database.h"
 #include "host/rx/rxclass.h"
@@ -49,7 +50,12 @@ bool runCommand(const std::string& typed) {
     bool wasApp = ed.applicationContext;
     ed.applicationContext = session;
     ed.running.push_back(cmd->globalName());
-    cmd->functionAddr()();
+    // A fault of a command (a bad index, say) ends that command, not the host.
+    try {
+      cmd->functionAddr()();
+    } catch (const std::exception& e) {
+      host::transcript().note(std::string("command ") + cmd->globalName() + " failed: " + e.what());
+    }
     ed.running.pop_back();
     ed.applicationContext = wasApp;
     reportOpenObjects(cmd->globalName());

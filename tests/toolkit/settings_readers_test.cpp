@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/module_state.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/xrecord.h"
+#include "host/rx/rxdictionary.h"
+#include "support/session_fixture.h"
+#include "toolkit/settings_readers.h"
+
+namespace {
+
+using testsupport::ModuleSession;
+
+// Puts KR_DICT into the working drawing as the suite writes it: shorts and reals.
+void writeKrDict(bool withScale, bool withLevel, int values = 2) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* kr = new AcDbDictionary;
+  AcDbObjectId id;
+  ASSERT_EQ(nod->setAt("KR_DICT", kr, id), Acad::eOk);
+  nod->close();
+  if (withScale) {
+    auto* x = new AcDbXrecord;
+    kr->setAt("Scale", x, id);
+    resbuf* rb = values == 2 ? acutBuildList(70, 200, 70, 500, RTNONE) : acutBuildList(70, 200, RTNONE);
+    x->setFromRbChain(*rb);
+    acutRelRb(rb);
+    x->close();
+  }
+  if (withLevel) {
+    auto* x = new AcDbXrecord;
+    kr->setAt("GaoCheng", x, id);
+    resbuf* rb = acutBuildList(40, 100.0, 40, 20.0, RTNONE);
+    x->setFromRbChain(*rb);
+    acutRelRb(rb);
+    x->close();
+  }
+  kr->close();
+}
+
+TEST(ScaleAndElevation, ReadsAllFourValues) {
+  ModuleSession s;
+  writeKrDict(true, true);
+  int s1 = 1, s2 = 1000;
+  double e1 = 0, e2 = 0;
+  ASSERT_TRUE(readScaleAndElevation(s1, s2, e1, e2));
+  EXPECT_EQ(s1, 200);
+  EXPECT_EQ(s2, 500);
+  EXPECT_DOUBLE_EQ(e1, 100.0);
+  EXPECT_DOUBLE_EQ(e2, 20.0);
+  EXPECT_TRUE(acdbHostApplicationServices()->workingDatabase()->openObjects().empty());
+}
+
+struct Missing {
+  const char* name;
+  bool dict, scale, level;
+  int scaleValues;
+};
+
+class ScaleAndElevationMissing : public testing::TestWithParam<Missing> {};
+
+TEST_P(ScaleAndElevationMissing, LeavesTheCallersDefaults) {
+  ModuleSession s;
+  const Missing& m = GetParam();
+  if (m.dict) writeKrDict(m.scale, m.level, m.scaleValues);
+  int s1 = 1, s2 = 1000;
+  double e1 = 0, e2 = 0;
+  EXPECT_FALSE(readScaleAndElevation(s1, s2, e1, e2));
+  EXPECT_EQ(s1, 1);
+  EXPECT_EQ(s2, 1000);
+  EXPECT_EQ(e1, 0.0);
+  EXPECT_EQ(e2, 0.0);
+  EXPECT_TRUE(acdbHostApplicationServices()->workingDatabase()->openObjects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScaleAndElevationMissing,
+                         testing::Values(Missing{"NoDictionary", false, false, false, 2},
+                                         Missing{"NoScale", true, false, true, 2},
+                                         Missing{"NoGaoCheng", true, true, false, 2},
+                                         Missing{"OneScaleValue", true, true, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScaleAndElevation, ConversionRulesGiveTheDocumentedValues) {
+  // s2 = 500, e1 = 100, e2 = 20: elevation 25 is drawn at y 110, y 90 reads as 15.
+  EXPECT_DOUBLE_EQ(drawingYOfElevation(25, 500, 100, 20), 110.0);
+  EXPECT_DOUBLE_EQ(elevationOfDrawingY(90, 500, 100, 20), 15.0);
+  // A horizontal length of 3 m at 1:200 is 15 drawing units.
+  EXPECT_DOUBLE_EQ(drawingLengthOfMetres(3, 200), 15.0);
+}
+
+TEST(ZeroElevation, ReadsASinglePrecisionNumber) {
+  ModuleSession s;
+  EXPECT_EQ(readZeroElevation(), 0.0f);
+  testsupport::writeIniValue(s.ini("Draw.ini"), "BASE", "ZEROGAOCHENG", "12.345");
+  EXPECT_EQ(readZeroElevation(), 12.345f);
+  testsupport::writeIniValue(s.ini("Draw.ini"), "BASE", "ZEROGAOCHENG", "abc");
+  EXPECT_EQ(readZeroElevation(), 0.0f);
+}
+
+TEST(MakeFolder, EntersOrCreatesAndReportsFailure) {
+  ModuleSession s;
+  auto saved = std::filesystem::current_path();
+  std::string made = (s.install() / "made").string();
+  EXPECT_EQ(makeFolder(made.c_str()), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(made));
+  EXPECT_EQ(makeFolder(made.c_str()), 1);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(made));
+  std::string impossible = (s.install() / "suite.ini" / "x").string();
+  EXPECT_EQ(makeFolder(impossible.c_str()), 0);
+  ASSERT_FALSE(s.session().transcript().messageBoxes().empty());
+  EXPECT_EQ(s.session().transcript().messageBoxes().back().text, "不能新建目录.");
+  std::filesystem::current_path(saved);
+}
+
+TEST(TitleBlockPoint, WritesThePointAndHandsTheDatabaseOn) {
+  ModuleSession s;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  writeTitleBlockPoint(AcGePoint3d(12.345, -7.5, 3), db);
+  EXPECT_EQ(testsupport::iniValue(s.ini("Draw.ini"), "TUKUANG_DATA", "PT_X"), "12.35");
+  EXPECT_EQ(testsupport::iniValue(s.ini("Draw.ini"), "TUKUANG_DATA", "PT_Y"), "-7.50");
+  EXPECT_EQ(acrxServiceDictionary->at("TALVO_DB"), db);
+  EXPECT_NE(s.commandLine().find("CREATETUKUANGFROMDATA"), std::string::npos);
+  acrxServiceDictionary->remove("TALVO_DB");
+}
+
+}  // namespace
