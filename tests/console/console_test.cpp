@@ -1,0 +1,70 @@
+// The console as users run it: a real process with a script.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/paths.h"
+
+namespace {
+
+struct ConsoleRun {
+  int status;
+  std::string out;
+};
+
+ConsoleRun veska(const std::string& args, const std::string& script = "") {
+  testsupport::TempDir dir;
+  std::string scriptFile = (dir / "s.scr").string();
+  std::ofstream(scriptFile) << script;
+  std::string cmd = (testsupport::binDir() / "veska").string() + " " + args;
+  if (!script.empty()) cmd += " --script " + scriptFile;
+  cmd += " 2>&1";
+  ConsoleRun r{0, {}};
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST(Console, RunsAScriptOnTheSampleInstallationAndPrintsUtf8) {
+  ConsoleRun r = veska("", "; a comment\nNOSUCH\nTK\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Unknown command \"NOSUCH\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("CREATTUKUANG"), std::string::npos) << r.out;
+}
+
+TEST(Console, ReportsScriptErrorsWithTheirLine) {
+  ConsoleRun r = veska("", "TK\n@frobnicate\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(":2: unknown directive @frobnicate"), std::string::npos) << r.out;
+}
+
+TEST(Console, MissingFilesAndBadArgumentsGiveClearErrors) {
+  ConsoleRun r = veska("--script /nonexistent.scr");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("cannot read script /nonexistent.scr"), std::string::npos);
+  r = veska("--install /nonexistent");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("no installation at /nonexistent"), std::string::npos);
+  r = veska("--bogus");
+  EXPECT_EQ(r.status, 2);
+  r = veska("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("@dialog"), std::string::npos);
+}
+
+TEST(Console, AModuleThatDoesNotLoadIsAnError) {
+  testsupport::TempDir dir;
+  std::string fake = (dir / "VESKA.arx").string();
+  std::ofstream(fake) << "not a shared object";
+  ConsoleRun r = veska("--module " + fake, "TK\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.out.find("did not load"), std::string::npos) << r.out;
+}
+
+}  // namespace
