@@ -1,0 +1,39 @@
+#pragma once
+// An SVG view of recorded primitives: a standalone document of model space seen from above
+// (world y up; the document's y is the world's negated). Polylines and outlines are hairlines
+// that keep their pixel width at any zoom; filled areas are filled in their colour; circles and
+// arcs in the XY plane are SVG circles and arcs, those in other planes their projected
+// tessellation; texts are SVG texts in UTF-8, stretched to their measured width.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ge/extents.h"
+#include "host/gi/primitive.h"
+
+namespace host::gi {
+
+// The colour index to draw with, for a primitive's colour index and layer: where the caller
+// resolves BYLAYER (256) and BYBLOCK (0).
+using ColorResolver = std::function<Adesk::UInt16(Adesk::UInt16 colorIndex, AcDbObjectId layer)>;
+
+struct SvgOptions {
+  // The area shown; the primitives' extents when unset.
+  std::optional<AcDbExtents> window;
+  // Added on every side, as a fraction of the shown area's larger side.
+  double margin = 0.05;
+  // Width of the document in pixels; the height follows the area's proportions.
+  double pixelWidth = 1200.0;
+  // Stroke width of lines in pixels.
+  double strokeWidth = 1.0;
+  // White paper with index 7 drawn black; true gives black paper with 7 white.
+  bool darkBackground = false;
+  // Unset: BYLAYER and BYBLOCK draw in 7.
+  ColorResolver resolveColor;
+  std::string fontFamily = "WenQuanYi Micro Hei, sans-serif";
+};
+
+std::string writeSvg(const std::vector<Primitive>& primitives, const SvgOptions& options = {});
+
+}  // namespace host::gi
