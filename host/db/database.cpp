@@ -11,9 +11,8 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 
 namespace host::db {
-// Builds what a new drawing holds; the drawing layer adds its tables through this hook.
-void (*g_buildDefaultDrawing)(AcDbDatabase*) = nullptr;
-}  // namespace host::db
+void buildDefaultDrawing(AcDbDatabase* db);  // database_defaults.cpp
+}
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_noDocument(noDocument) {
   if (!buildDefaultDrawing) return;
@@ -22,7 +21,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_noDocu
   addAcDbObject(id, nod);
   nod->close();
   m_namedObjects = id;
-  if (host::db::g_buildDefaultDrawing) host::db::g_buildDefaultDrawing(this);
+  host::db::buildDefaultDrawing(this);
 }
 
 AcDbDatabase::~AcDbDatabase() {

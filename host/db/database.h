@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "host/db/dbobject.h"
+#include "host/ge/point3d.h"
+#include "host/ge/vector3d.h"
 
 class AcDbDictionary;
+class AcDbBlockTable;
+class AcDbLayerTable;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
 
 class AcDbDatabase : public AcRxObject {
  public:
@@ -27,6 +33,57 @@ class AcDbDatabase : public AcRxObject {
 
   AcDbObjectId namedObjectsDictionaryId() const { return m_namedObjects; }
   Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode);
+
+  // Symbol tables.
+  AcDbObjectId blockTableId() const { return m_blockTable; }
+  AcDbObjectId layerTableId() const { return m_layerTable; }
+  AcDbObjectId linetypeTableId() const { return m_linetypeTable; }
+  AcDbObjectId textStyleTableId() const { return m_textStyleTable; }
+  Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& t, AcDb::OpenMode m) { return getBlockTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& t, AcDb::OpenMode m) { return getLayerTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) { return getLinetypeTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) { return getTextStyleTable(t, m); }
+
+  // Header values.
+  AcDbObjectId clayer() const { return m_clayer; }
+  Acad::ErrorStatus setClayer(AcDbObjectId layer);
+  AcDbObjectId celtype() const { return m_celtype; }
+  Acad::ErrorStatus setCeltype(AcDbObjectId linetype);
+  AcDbObjectId textstyle() const { return m_textstyle; }
+  Acad::ErrorStatus setTextstyle(AcDbObjectId style);
+  double ltscale() const { return m_ltscale; }
+  Acad::ErrorStatus setLtscale(double scale);
+  double celtscale() const { return m_celtscale; }
+  Acad::ErrorStatus setCeltscale(double scale);
+  bool orthomode() const { return m_orthomode; }
+  Acad::ErrorStatus setOrthomode(bool on);
+  AcGePoint3d extmin() const { return m_extmin; }
+  AcGePoint3d extmax() const { return m_extmax; }
+  Acad::ErrorStatus setExtmin(const AcGePoint3d& p);
+  Acad::ErrorStatus setExtmax(const AcGePoint3d& p);
+  // Recomputes extmin and extmax from model space (empty: the platform's "no extents").
+  Acad::ErrorStatus updateExt(bool doBestFit = false);
+  AcGePoint3d ucsorg() const { return m_ucsorg; }
+  AcGeVector3d ucsxdir() const { return m_ucsxdir; }
+  AcGeVector3d ucsydir() const { return m_ucsydir; }
+  Acad::ErrorStatus setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                           const AcGeVector3d& yAxis);
+  int insunits() const { return m_insunits; }
+  Acad::ErrorStatus setInsunits(int units);
+  AcDbObjectId byLayerLinetype() const { return m_byLayerLt; }
+  AcDbObjectId byBlockLinetype() const { return m_byBlockLt; }
+  AcDbObjectId continuousLinetype() const { return m_continuousLt; }
+  AcDbObjectId currentSpaceId() const { return m_modelSpace; }
+  AcDbObjectId modelSpaceId() const { return m_modelSpace; }
+
+  // Loads a linetype (or every one, for "*") from a .lin file found on the support path.
+  // eUndefinedLineType when the file has no such linetype, eDuplicateRecordName when the
+  // drawing has it already, eFileNotFound, eInvalidLineTypeFile for a broken file.
+  Acad::ErrorStatus loadLineTypeFile(const char* ltName, const char* fileName);
 
   Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
                                     const AcDbHandle& handle, Adesk::UInt32 xRefId = 0);
@@ -49,6 +106,24 @@ class AcDbDatabase : public AcRxObject {
   AcDbHandle m_nextHandle{1};
   AcDbObjectId m_namedObjects;
   bool m_noDocument;
+  AcDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_textStyleTable;
+  AcDbObjectId m_modelSpace, m_paperSpace, m_byLayerLt, m_byBlockLt, m_continuousLt;
+  AcDbObjectId m_clayer, m_celtype, m_textstyle;
+  double m_ltscale = 1.0, m_celtscale = 1.0;
+  bool m_orthomode = false;
+  AcGePoint3d m_extmin{1e20, 1e20, 1e20}, m_extmax{-1e20, -1e20, -1e20};
+  AcGePoint3d m_ucsorg;
+  AcGeVector3d m_ucsxdir{1, 0, 0}, m_ucsydir{0, 1, 0};
+  int m_insunits = 4;  // millimetres
+  friend struct DatabaseBuilder;
+
+ public:
+  // Host side: the file reader sets the ids of what it read.
+  void setTableIds(AcDbObjectId blocks, AcDbObjectId layers, AcDbObjectId linetypes,
+                   AcDbObjectId styles);
+  void setStandardIds(AcDbObjectId modelSpace, AcDbObjectId paperSpace, AcDbObjectId byLayer,
+                      AcDbObjectId byBlock, AcDbObjectId continuous);
+  AcDbObjectId paperSpaceId() const { return m_paperSpace; }
 };
 
 // Services of the hosting application that the database layer asks for.

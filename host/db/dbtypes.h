@@ -31,6 +31,7 @@ enum DxfCode {
   kDxfAttributePrompt = 3,
   kDxfShapeName = 2,
   kDxfBlockName = 2,
+  kDxfSymbolName = 2,
   kDxfHandle = 5,
   kDxfLinetypeName = 6,
   kDxfTextStyleName = 7,

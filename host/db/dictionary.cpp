@@ -1,31 +1,16 @@
 #include "host/db/dictionary.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "host/db/database.h"
 #include "host/db/filers.h"
+#include "host/db/names.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0, 0, 0, DICTIONARY, ObjectDBX)
 
-namespace {
-// Case folding of names: ASCII letters only, double-byte characters kept whole.
-std::string foldName(const char* s) {
-  std::string out;
-  for (; s && *s; ++s) {
-    auto c = static_cast<unsigned char>(*s);
-    if (c >= 0x81 && c <= 0xFE && s[1]) {
-      out += *s++;
-      out += *s;
-    } else {
-      out += static_cast<char>(std::toupper(c));
-    }
-  }
-  return out;
-}
-}  // namespace
+using host::db::foldName;
 
 AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;

@@ -6,9 +6,16 @@
 namespace testsupport {
 
 ModuleSession::ModuleSession(bool load) {
-  std::filesystem::copy(sampleInstall(), m_dir.path(),
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  namespace fs = std::filesystem;
+  // Everything is copied but the font folders, which no test changes: those are linked.
+  for (const fs::directory_entry& e : fs::directory_iterator(sampleInstall())) {
+    fs::path to = m_dir.path() / e.path().filename();
+    std::string name = e.path().filename().string();
+    if (e.is_directory() && (name == "Fonts" || name == "Windows"))
+      fs::create_directory_symlink(e.path(), to);
+    else
+      fs::copy(e.path(), to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
   host::Session::Options options;
   options.installDir = m_dir.path();
   m_session = std::make_unique<host::Session>(options);
