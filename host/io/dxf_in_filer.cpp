@@ -1,0 +1,242 @@
+#include "host/io/dxf_in_filer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "host/db/database.h"
+#include "host/io/number_text.h"
+
+namespace host::io {
+
+using host::dxf::Tag;
+
+bool isObjectIdCode(int code) {
+  return (code >= 330 && code <= 369) || (code >= 390 && code <= 399) ||
+         (code >= 480 && code <= 481);
+}
+
+namespace {
+void clearItem(resbuf* item) {
+  item->restype = RTNONE;
+  std::memset(&item->resval, 0, sizeof item->resval);
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string codeText(int code) { return "group code " + std::to_string(code); }
+}  // namespace
+
+Acad::ErrorStatus DxfInFiler::abort(Acad::ErrorStatus es, std::string message) {
+  if (m_error.empty()) m_error = std::move(message);
+  setFilerStatus(es);
+  return es;
+}
+
+Acad::ErrorStatus DxfInFiler::abortAt(Acad::ErrorStatus es, int line,
+                                      const std::string& message) {
+  return abort(es, "line " + std::to_string(line) + ": " + message);
+}
+
+Acad::ErrorStatus DxfInFiler::readerFault() {
+  return abort(Acad::eDxfReadAborted, m_reader.error());
+}
+
+bool DxfInFiler::take(Tag& tag) {
+  if (filerStatus() != Acad::eOk) return false;
+  while (m_reader.next(tag)) {
+    if (tag.code != 999) return true;
+  }
+  if (m_reader.failed()) readerFault();
+  return false;
+}
+
+bool DxfInFiler::peek(Tag& tag) {
+  if (!take(tag)) return false;
+  m_reader.pushBack(tag);
+  return true;
+}
+
+Acad::ErrorStatus DxfInFiler::readItem(resbuf* item) {
+  if (!item) return Acad::eInvalidInput;
+  clearItem(item);
+  if (filerStatus() != Acad::eOk) return filerStatus();
+  m_last.clear();
+  Tag tag;
+  if (!take(tag)) return filerStatus() != Acad::eOk ? filerStatus() : Acad::eEndOfFile;
+  if (tag.code == 0) {  // the next object's record: not this object's to read
+    m_reader.pushBack(tag);
+    return Acad::eEndOfObject;
+  }
+  m_last.push_back(tag);
+  const Acad::ErrorStatus es = convert(tag, item);
+  if (es != Acad::eOk) {
+    clearItem(item);
+    m_last.clear();
+  }
+  return es;
+}
+
+Acad::ErrorStatus DxfInFiler::convert(const Tag& tag, resbuf* item) {
+  const int code = tag.code;
+  item->restype = static_cast<short>(code);
+  if (isObjectIdCode(code)) return readId(tag, item);
+  ads_u_val& v = item->resval;
+  long long n = 0;
+  switch (resbufKind(code)) {
+    case ResbufKind::Real:
+      return m_reader.asDouble(tag, v.rreal) ? Acad::eOk : readerFault();
+    case ResbufKind::Point: return readPoint(tag, item);
+    case ResbufKind::Short:
+      if (code >= 290 && code <= 299) {
+        bool b = false;
+        if (!m_reader.asBool(tag, b)) return readerFault();
+        v.rint = b ? 1 : 0;
+        return Acad::eOk;
+      }
+      if (readInteger(tag, std::numeric_limits<std::int16_t>::min(),
+                      std::numeric_limits<std::int16_t>::max(), n) != Acad::eOk)
+        return filerStatus();
+      v.rint = static_cast<short>(n);
+      return Acad::eOk;
+    case ResbufKind::Long:
+      if (readInteger(tag, std::numeric_limits<std::int32_t>::min(),
+                      std::numeric_limits<std::int32_t>::max(), n) != Acad::eOk)
+        return filerStatus();
+      v.rlong = static_cast<Adesk::Int32>(n);
+      return Acad::eOk;
+    case ResbufKind::Int64:
+      if (readInteger(tag, std::numeric_limits<long long>::min(),
+                      std::numeric_limits<long long>::max(), n) != Acad::eOk)
+        return filerStatus();
+      v.mnInt64 = n;
+      return Acad::eOk;
+    case ResbufKind::String:
+      v.rstring = acutNewString(std::string(tag.value).c_str());
+      return Acad::eOk;
+    case ResbufKind::Binary: return readBinary(tag, item);
+    case ResbufKind::Name:
+    case ResbufKind::Handle:
+    case ResbufKind::None: break;
+  }
+  return abortAt(Acad::eInvalidDxfCode, tag.line, codeText(code) + " is not a DXF group code");
+}
+
+Acad::ErrorStatus DxfInFiler::readInteger(const Tag& tag, long long low, long long high,
+                                          long long& value) {
+  long v = 0;
+  if (!m_reader.asInt(tag, v)) return readerFault();
+  if (v < low || v > high) {
+    return abortAt(Acad::eDxfReadAborted, tag.line,
+                   "integer out of range for " + codeText(tag.code) + ", found " +
+                       std::to_string(v));
+  }
+  value = v;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfInFiler::readPoint(const Tag& x, resbuf* item) {
+  double p[3] = {0.0, 0.0, 0.0};
+  if (!m_reader.asDouble(x, p[0])) return readerFault();
+  Tag y;
+  if (!take(y)) {
+    if (filerStatus() != Acad::eOk) return filerStatus();
+    return abortAt(Acad::eDxfReadAborted, x.line,
+                   "file ends inside the point of " + codeText(x.code));
+  }
+  if (y.code != x.code + 10) {
+    return abortAt(Acad::eInvalidDxfCode, y.line,
+                   codeText(x.code + 10) + " expected for the y of the point at line " +
+                       std::to_string(x.line) + ", found " + codeText(y.code));
+  }
+  m_last.push_back(y);
+  if (!m_reader.asDouble(y, p[1])) return readerFault();
+  // z is optional: two-dimensional points have none.
+  Tag z;
+  if (take(z)) {
+    if (z.code == x.code + 20) {
+      m_last.push_back(z);
+      if (!m_reader.asDouble(z, p[2])) return readerFault();
+    } else {
+      m_reader.pushBack(z);
+    }
+  } else if (filerStatus() != Acad::eOk) {
+    return filerStatus();
+  }
+  for (int i = 0; i < 3; ++i) item->resval.rpoint[i] = p[i];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfInFiler::readId(const Tag& tag, resbuf* item) {
+  unsigned long long handle = 0;
+  if (!m_reader.asHandle(tag, handle)) return readerFault();
+  if (handle == 0) return Acad::eOk;  // a null reference
+  if (!m_db) {
+    return abortAt(Acad::eNoDatabase, tag.line,
+                   "object reference of " + codeText(tag.code) + " read without a database");
+  }
+  host::db::ObjectStub* stub = m_db->stubForHandle(AcDbHandle(handle), true);
+  item->resval.rlname[0] = AcDbObjectId(stub).asOldId();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfInFiler::readBinary(const Tag& tag, resbuf* item) {
+  const std::string_view hex = trimBlanks(tag.value);
+  const std::size_t bytes = hex.size() / 2;
+  bool ok = hex.size() % 2 == 0 && bytes <= static_cast<std::size_t>(
+                                                std::numeric_limits<short>::max());
+  for (std::size_t i = 0; ok && i < hex.size(); ++i) ok = hexDigit(hex[i]) >= 0;
+  if (!ok) {
+    return abortAt(Acad::eDxfReadAborted, tag.line,
+                   "hexadecimal bytes expected for " + codeText(tag.code));
+  }
+  ads_binary& b = item->resval.rbinary;
+  b.clen = static_cast<short>(bytes);
+  b.buf = bytes ? static_cast<char*>(std::malloc(bytes)) : nullptr;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    b.buf[i] = static_cast<char>(hexDigit(hex[2 * i]) * 16 + hexDigit(hex[2 * i + 1]));
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfInFiler::pushBackItem() {
+  if (m_last.empty()) return Acad::eNotApplicable;
+  // The reader gives back the last group pushed first: push the item's groups in reverse.
+  for (auto it = m_last.rbegin(); it != m_last.rend(); ++it) m_reader.pushBack(*it);
+  m_last.clear();
+  return Acad::eOk;
+}
+
+bool DxfInFiler::atSubclassData(const char* subClassName) {
+  Tag tag;
+  if (!subClassName || !peek(tag)) return false;
+  if (tag.code != 100 || tag.value != subClassName) return false;
+  take(tag);
+  m_last.clear();  // a consumed marker is not an item to give back
+  return true;
+}
+
+bool DxfInFiler::atEOF() {
+  Tag tag;
+  if (!peek(tag)) return true;
+  return tag.code == 0 && trimBlanks(tag.value) == "EOF";
+}
+
+bool DxfInFiler::atEndOfObject() {
+  Tag tag;
+  if (!peek(tag)) return true;
+  return tag.code == 0 || tag.code == 1001;
+}
+
+bool DxfInFiler::atExtendedData() {
+  Tag tag;
+  return peek(tag) && tag.code == 1001;
+}
+
+}  // namespace host::io

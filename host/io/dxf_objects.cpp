@@ -1,0 +1,177 @@
+#include "host/io/dxf_objects.h"
+
+#include <cstring>
+
+#include "host/db/database.h"
+#include "host/io/number_text.h"
+#include "host/rx/rxclass.h"
+#include "host/rx/rxdictionary.h"
+
+namespace host::io {
+
+using host::dxf::Tag;
+using host::dxf::TagReader;
+
+namespace {
+
+std::string at(int line, const std::string& message) {
+  return "line " + std::to_string(line) + ": " + message;
+}
+
+Acad::ErrorStatus fail(std::string& error, Acad::ErrorStatus es, std::string message) {
+  error = std::move(message);
+  return es;
+}
+
+// The groups up to the next record (its 0 group stays for the next read).
+Acad::ErrorStatus readUpToNextRecord(TagReader& reader, RawTags& tags, std::string& error) {
+  Tag tag;
+  while (reader.next(tag)) {
+    if (tag.code == 0) {
+      reader.pushBack(tag);
+      return Acad::eOk;
+    }
+    tags.emplace_back(tag.code, std::string(tag.value));
+  }
+  if (reader.failed()) return fail(error, Acad::eDxfReadAborted, reader.error());
+  return Acad::eOk;
+}
+
+// Gives a half-read object back: its slot stays (other records may name its handle) but holds
+// nothing.
+void discard(host::db::ObjectStub* stub, AcDbObject* obj) {
+  stub->object = nullptr;
+  obj->attachStub(nullptr);
+  delete obj;
+}
+
+// The handle group that opens the record and the empty slot it names.
+Acad::ErrorStatus readHandle(TagReader& reader, AcDbDatabase* db, const RawRecord& raw,
+                             Tag& group, host::db::ObjectStub*& stub, std::string& error) {
+  const int code = trimBlanks(raw.type) == "DIMSTYLE" ? 105 : 5;
+  const std::string what = raw.type + " record at line " + std::to_string(raw.line);
+  if (!reader.next(group)) {
+    if (reader.failed()) return fail(error, Acad::eDxfReadAborted, reader.error());
+    return fail(error, Acad::eDxfReadAborted,
+                at(raw.line, "file ends inside the " + raw.type + " record"));
+  }
+  if (group.code != code) {
+    return fail(error, Acad::eMissingDxfField,
+                at(group.line, "handle (group code " + std::to_string(code) + ") of the " + what +
+                                   " expected, found group code " + std::to_string(group.code)));
+  }
+  unsigned long long handle = 0;
+  if (!reader.asHandle(group, handle)) return fail(error, Acad::eDxfReadAborted, reader.error());
+  if (handle == 0) {
+    return fail(error, Acad::eNullHandle, at(group.line, "null handle of the " + what));
+  }
+  stub = db->stubForHandle(AcDbHandle(handle), true);
+  if (stub->object) {
+    return fail(error, Acad::eHandleExists,
+                at(group.line, "handle " + stub->handle.str() + " of the " + what +
+                                   " is already used by another object"));
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcRxClass* cls,
+                                  AcDbObject*& made, RawRecord& raw, std::string& error) {
+  Tag handleGroup;
+  host::db::ObjectStub* stub = nullptr;
+  Acad::ErrorStatus es = readHandle(reader, db, raw, handleGroup, stub, error);
+  if (es != Acad::eOk) return es;
+  AcRxObject* created = cls->create();
+  AcDbObject* obj = AcDbObject::cast(created);
+  if (!obj) {
+    delete created;
+    return fail(error, Acad::eNotThatKindOfClass,
+                at(raw.line, std::string("class ") + cls->name() + " made no database object"));
+  }
+  stub->object = obj;
+  obj->attachStub(stub);
+  reader.pushBack(handleGroup);  // the object's own filing reads its handle group too
+  DxfInFiler filer(reader, db);
+  {
+    AcDbObject::HostAccess access(obj);
+    es = obj->dxfInFields(&filer);
+  }
+  if (filer.filerStatus() != Acad::eOk || es != Acad::eOk) {
+    discard(stub, obj);
+    if (!filer.errorMessage().empty()) error = filer.errorMessage();
+    else error = at(raw.line, raw.type + " record not read: " + acadErrorStatusText(es));
+    return filer.filerStatus() != Acad::eOk ? filer.filerStatus() : es;
+  }
+  es = readUpToNextRecord(reader, raw.tags, error);
+  if (es != Acad::eOk) {
+    discard(stub, obj);
+    return es;
+  }
+  made = obj;
+  return Acad::eOk;
+}
+
+}  // namespace
+
+AcRxClass* classForDxfName(const char* dxfName) {
+  AcRxDictionary* classes = acrxClassDictionary;
+  if (!dxfName || !*dxfName || !classes) return nullptr;
+  for (const auto& [name, entry] : classes->entries()) {
+    AcRxClass* cls = AcRxClass::cast(entry);
+    if (cls && std::strcmp(cls->dxfName(), dxfName) == 0 && cls->constructor() &&
+        cls->isDerivedFrom(AcDbObject::desc()))
+      return cls;
+  }
+  return nullptr;
+}
+
+Acad::ErrorStatus writeObjectRecord(const AcDbObject* obj, const char* dxfName,
+                                    DxfOutFiler& filer) {
+  if (!obj) return Acad::eNullObjectPointer;
+  const char* name = dxfName ? dxfName : (obj->isA() ? obj->isA()->dxfName() : nullptr);
+  if (!name || !*name) return Acad::eInvalidInput;
+  filer.writeString(AcDb::kDxfStart, name);
+  AcDbObject::HostAccess access(obj);
+  const Acad::ErrorStatus es = obj->dxfOutFields(&filer);
+  return es != Acad::eOk ? es : filer.filerStatus();
+}
+
+Acad::ErrorStatus writeRawRecord(const RawRecord& record, DxfOutFiler& filer) {
+  filer.writeString(AcDb::kDxfStart, record.type.c_str());
+  for (const auto& [code, value] : record.tags) {
+    filer.writeString(static_cast<AcDb::DxfCode>(code), value.c_str());
+  }
+  return filer.filerStatus();
+}
+
+Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObject*& made,
+                                   std::string& error) {
+  RawRecord raw;
+  return readObjectRecord(reader, db, made, raw, error);
+}
+
+Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObject*& made,
+                                   RawRecord& raw, std::string& error) {
+  made = nullptr;
+  raw = RawRecord{};
+  error.clear();
+  Tag head;
+  if (!reader.next(head)) {
+    if (reader.failed()) return fail(error, Acad::eDxfReadAborted, reader.error());
+    return fail(error, Acad::eEndOfFile,
+                at(reader.line(), "file ends where a record was expected"));
+  }
+  if (head.code != 0) {
+    reader.pushBack(head);
+    return fail(error, Acad::eBadDxfSequence,
+                at(head.line, "record (group code 0) expected, found group code " +
+                                  std::to_string(head.code)));
+  }
+  raw.type = std::string(head.value);
+  raw.line = head.line;
+  const AcRxClass* cls = classForDxfName(std::string(trimBlanks(head.value)).c_str());
+  if (!cls) return readUpToNextRecord(reader, raw.tags, error);
+  if (!db) return fail(error, Acad::eNoDatabase, at(head.line, "no database to read into"));
+  return readKnownRecord(reader, db, cls, made, raw, error);
+}
+
+}  // namespace host::io
