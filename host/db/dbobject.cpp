@@ -94,8 +94,13 @@ Acad::ErrorStatus AcDbObject::openAs(AcDb::OpenMode mode) {
       m_modifiedGraphics = false;
       return Acad::eOk;
     case AcDb::kForNotify:
-      if (m_state == OpenState::kClosed) m_state = OpenState::kNotify;
-      ++m_readers;
+      // Notify opens nest inside any other open and are closed first.
+      if (m_state == OpenState::kClosed) {
+        m_state = OpenState::kNotify;
+        m_readers = 1;
+      } else {
+        ++m_notifyOpens;
+      }
       return Acad::eOk;
   }
   return Acad::eInvalidOpenState;
@@ -105,6 +110,10 @@ Acad::ErrorStatus AcDbObject::close() {
   if (!m_stub) {
     host::transcript().note("close() of an object that is in no database");
     return Acad::eNotInDatabase;
+  }
+  if (m_notifyOpens > 0) {
+    --m_notifyOpens;
+    return Acad::eOk;
   }
   switch (m_state) {
     case OpenState::kClosed:

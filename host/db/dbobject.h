@@ -81,6 +81,7 @@ class AcDbObject : public AcRxObject {
   AcDbObjectId m_ownerId;
   OpenState m_state = OpenState::kClosed;
   int m_readers = 0;
+  int m_notifyOpens = 0;  // notify opens made while open in another mode
   bool m_newObject = true;
   bool m_modified = false;
   bool m_modifiedGraphics = false;

@@ -42,6 +42,7 @@ TEST_F(Objects, OpenModesFollowTheProtocol) {
   EXPECT_EQ(Acad::eWasOpenForWrite, 83);
   EXPECT_EQ(acdbOpenObject(n, id, AcDb::kForNotify), Acad::eOk);  // notify: any state
   n->close();
+  EXPECT_TRUE(w->isWriteEnabled());  // closing the notify open leaves the write open
   w->close();
   EXPECT_TRUE(db->openObjects().empty());
 }
