@@ -18,9 +18,6 @@ void cxbjCommand() { notYet("CXBJ"); }
 void xgbxCommand() { notYet("XGBX"); }
 void adddCommand() { notYet("addd"); }
 void deldCommand() { notYet("deld"); }
-void goPelkarCommand() { notYet("GoPelkar"); }
-void RunMorvik() { notYet("Morvik"); }
-void runHelpCommand() { notYet("RunHelp"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }
@@ -40,17 +37,4 @@ void ycfjxCommand() { notYet("YCFJX"); }
 void qfhxCommand() { notYet("QFHX"); }
 void hyxCommand() { notYet("HYX"); }
 void soillCommand() { notYet("SOILL"); }
-void openGkpmtlCommand() { notYet("OpenGKPMTL"); }
-void openGktctlCommand() { notYet("OpenGKTCTL"); }
-void openGkystlCommand() { notYet("OpenGKYSTL"); }
-void openTlpmtlCommand() { notYet("OpenTLPMTL"); }
-void openTltctlCommand() { notYet("OpenTLTCTL"); }
-void openTlystlCommand() { notYet("OpenTLYSTL"); }
-void openGlpmtlCommand() { notYet("OpenGLPMTL"); }
-void openGltctlCommand() { notYet("OpenGLTCTL"); }
-void openGlystlCommand() { notYet("OpenGLYSTL"); }
 void sctlCommand() { notYet("SCTL"); }
-void closeDocumentCommand() { notYet("closedocument"); }
-void openSyncDwgCommand() { notYet("opensyncdwg"); }
-void wipeoutOnCommand() { notYet("WipeoutON"); }
-void wipeoutOffCommand() { notYet("WipeoutOff"); }

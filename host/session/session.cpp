@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/db/database.h"
+#include "host/ed/hostcommands.h"
 #include "host/ed/mainwindow.h"
 #include "host/rx/dynlinker.h"
 #include "host/suite/suite.h"
@@ -55,6 +56,7 @@ Session::Session(Options options) : m_options(std::move(options)) {
     addSupportFolder(m_options.installDir / "Fonts");
   }
   for (auto& dir : m_options.supportPath) addSupportFolder(dir);
+  ed::registerStandardCommands();
   m_mainWindow = win::createTopWindow("AutoCAD");
   ed::setMainWindow(m_mainWindow);
   m_services = std::make_unique<Services>(*this);
@@ -78,7 +80,7 @@ Session::~Session() {
     ed::setMainWindow(m_previous->m_mainWindow);
     acdbSetHostApplicationServices(m_previous->m_services.get());
     if (m_previous->m_current)
-      acdbHostApplicationServices()->setWorkingDatabase(m_previous->m_current->database.get());
+      acdbHostApplicationServices()->setWorkingDatabase(m_previous->m_current->database());
   }
 }
 
@@ -98,7 +100,15 @@ bool Session::unloadModule(const std::filesystem::path& file) {
 
 bool Session::command(const std::string& name) {
   m_lastCommand = name;
-  return ed::runCommand(name);
+  bool ran = ed::runCommand(name);
+  // What the command sent to the current document comes next on its command line.
+  if (m_current && !m_current->pendingStrings().empty()) {
+    std::vector<ed::InputItem> items;
+    for (std::string& s : m_current->pendingStrings()) items.push_back({ed::InputItem::Kind::kText, s});
+    m_current->pendingStrings().clear();
+    m_editor.input.pushFront(items);
+  }
+  return ran;
 }
 
 void Session::runQueued() {
@@ -121,16 +131,14 @@ void Session::runQueued() {
 Document& Session::currentDocument() { return m_current ? *m_current : newDocument(); }
 
 Document& Session::newDocument() {
-  auto doc = std::make_unique<Document>();
-  doc->database = std::make_unique<AcDbDatabase>(true, false);
-  m_documents.push_back(std::move(doc));
+  m_documents.push_back(std::make_unique<Document>());
   setCurrentDocument(*m_documents.back());
   return *m_documents.back();
 }
 
 void Session::setCurrentDocument(Document& doc) {
   m_current = &doc;
-  acdbHostApplicationServices()->setWorkingDatabase(doc.database.get());
+  acdbHostApplicationServices()->setWorkingDatabase(doc.database());
 }
 
 void Session::closeDocument(Document& doc) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ed/document.h"
 #include "host/ed/editor.h"
 #include "host/session/transcript.h"
 
@@ -13,10 +14,7 @@ class AcDbDatabase;
 
 namespace host {
 
-struct Document {
-  std::unique_ptr<AcDbDatabase> database;
-  std::string fileName;  // GB text, full path as the module sees it ("" for a new drawing)
-};
+using Document = AcApDocument;
 
 class Session {
  public:
@@ -43,7 +41,8 @@ class Session {
   bool loadModule(const std::filesystem::path& file);
   bool unloadModule(const std::filesystem::path& file);
 
-  // Runs a command by name; its answers come from the input queue.
+  // Runs a command by name; its answers come from the input queue. Strings sent to the
+  // current document for execution run after it, as its command line input.
   bool command(const std::string& name);
   // Runs what the queue holds at the command prompt: each word a command, Enter repeating
   // the last one, until the queue is empty.

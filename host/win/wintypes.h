@@ -34,6 +34,9 @@ using HMODULE = HINSTANCE;
 #ifndef MAX_PATH
 #define MAX_PATH 260
 #endif
+#ifndef CALLBACK
+#define CALLBACK
+#endif
 #ifndef _T
 #define _T(x) x
 #endif

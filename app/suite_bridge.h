@@ -1,0 +1,15 @@
+#pragma once
+// The bridge to the suite: its install folder, its sibling programs, the help file, the
+// template drawings and the wipeout frame switches.
+#include "host/mfc/afx.h"
+#include "host/win/wintypes.h"
+
+int GetInstallFolder(CString& folder);
+HWND FindTopWindowByTitle(const char* title);
+void GoPelkarWindow();
+void goPelkarCommand();
+void RunMorvik();
+void runHelpCommand();
+void OpenTemplateDrawing(const char* name);
+void wipeoutOnCommand();
+void wipeoutOffCommand();
