@@ -5,11 +5,13 @@
 
 namespace testsupport {
 
-ModuleSession::ModuleSession(bool load) {
+ModuleSession::ModuleSession(bool load, const std::string& subfolder) {
   namespace fs = std::filesystem;
+  m_install = subfolder.empty() ? m_dir.path() : m_dir.path() / subfolder;
+  fs::create_directories(m_install);
   // Everything is copied but the font folders, which no test changes: those are linked.
   for (const fs::directory_entry& e : fs::directory_iterator(sampleInstall())) {
-    fs::path to = m_dir.path() / e.path().filename();
+    fs::path to = m_install / e.path().filename();
     std::string name = e.path().filename().string();
     if (e.is_directory() && (name == "Fonts" || name == "Windows"))
       fs::create_directory_symlink(e.path(), to);
@@ -17,7 +19,7 @@ ModuleSession::ModuleSession(bool load) {
       fs::copy(e.path(), to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
   host::Session::Options options;
-  options.installDir = m_dir.path();
+  options.installDir = m_install;
   m_session = std::make_unique<host::Session>(options);
   if (load) loadModule();
 }

@@ -13,11 +13,13 @@ namespace testsupport {
 class ModuleSession {
  public:
   // load: load VESKA.arx at once (tests of start-up load it themselves).
-  explicit ModuleSession(bool load = true);
+  // subfolder: the installation goes into that folder of the temporary one (a name with
+  // blanks tests the quoting of paths).
+  explicit ModuleSession(bool load = true, const std::string& subfolder = "");
   ~ModuleSession();
 
   host::Session& session() { return *m_session; }
-  const std::filesystem::path& install() const { return m_dir.path(); }
+  const std::filesystem::path& install() const { return m_install; }
   std::filesystem::path modulePath() const { return binDir() / "VESKA.arx"; }
   bool loadModule();
   bool unloadModule();
@@ -27,12 +29,13 @@ class ModuleSession {
   bool run(const std::string& command) { return m_session->command(command); }
 
   // Ini files of the copy, by their name under Ini/.
-  std::filesystem::path ini(const std::string& name) const { return m_dir.path() / "Ini" / name; }
+  std::filesystem::path ini(const std::string& name) const { return m_install / "Ini" / name; }
   // The GB path text the module uses for an ini file of the copy.
   std::string iniHostPath(const std::string& name) const;
 
  private:
   TempDir m_dir;
+  std::filesystem::path m_install;
   std::unique_ptr<host::Session> m_session;
 };
 
