@@ -15,6 +15,7 @@ class AcDbBlockTable;
 class AcDbLayerTable;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
+class AcGeMatrix3d;
 
 class AcDbDatabase : public AcRxObject {
  public:
@@ -85,6 +86,18 @@ class AcDbDatabase : public AcRxObject {
   // drawing has it already, eFileNotFound, eInvalidLineTypeFile for a broken file.
   Acad::ErrorStatus loadLineTypeFile(const char* ltName, const char* fileName);
 
+  // Side databases. insert: the whole drawing of pDb as a new block of this drawing named
+  // pBlockName (the source is kept when preserveSourceDatabase); the second form copies its
+  // model space into this model space under the transform. wblock: a new database holding a
+  // copy of the whole drawing (the caller deletes it).
+  Acad::ErrorStatus insert(AcDbObjectId& blockId, const char* pBlockName, AcDbDatabase* pDb,
+                           bool preserveSourceDatabase = true);
+  Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* pDb,
+                           bool preserveSourceDatabase = true);
+  Acad::ErrorStatus wblock(AcDbDatabase*& pOutputDb);
+  AcGePoint3d insbase() const { return m_insbase; }
+  Acad::ErrorStatus setInsbase(const AcGePoint3d& base) { m_insbase = base; return Acad::eOk; }
+
   Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
                                     const AcDbHandle& handle, Adesk::UInt32 xRefId = 0);
   AcDbHandle handseed() const { return m_nextHandle; }
@@ -115,6 +128,7 @@ class AcDbDatabase : public AcRxObject {
   AcGePoint3d m_ucsorg;
   AcGeVector3d m_ucsxdir{1, 0, 0}, m_ucsydir{0, 1, 0};
   int m_insunits = 4;  // millimetres
+  AcGePoint3d m_insbase;
   friend struct DatabaseBuilder;
 
  public:
