@@ -15,6 +15,9 @@ class AcDbObject : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbObject);
   ~AcDbObject() override;
+  // An object's identity is its slot: copies are made through filing (clone), never by value.
+  AcDbObject(const AcDbObject&) = delete;
+  AcDbObject& operator=(const AcDbObject&) = delete;
 
   AcDbObjectId objectId() const;
   AcDbObjectId ownerId() const { return m_ownerId; }

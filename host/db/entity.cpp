@@ -188,7 +188,10 @@ Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const {
   return Acad::eOk;
 }
 
-void AcDbEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) { worldDraw(mode); }
+Acad::ErrorStatus AcDbEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
+  worldDraw(mode);
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbEntity::highlight(Adesk::GsMarker, bool) const {
   m_highlighted = true;

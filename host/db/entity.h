@@ -73,7 +73,7 @@ class AcDbEntity : public AcDbObject {
   virtual void viewportDraw(AcGiViewportDraw* mode);
   virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
   // Draws for an older format (proxy graphics): the default draws worldDraw.
-  virtual void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st);
+  virtual Acad::ErrorStatus saveAs(AcGiWorldDraw* mode, AcDb::SaveType st);
   virtual Acad::ErrorStatus highlight(Adesk::GsMarker marker = 0, bool highlightAll = false) const;
   virtual Acad::ErrorStatus unhighlight(Adesk::GsMarker marker = 0, bool highlightAll = false) const;
   bool isHighlighted() const { return m_highlighted; }

@@ -34,6 +34,9 @@ using HMODULE = HINSTANCE;
 #ifndef MAX_PATH
 #define MAX_PATH 260
 #endif
+#ifndef _SH_DENYWR
+#define _SH_DENYWR 0x20  // share mode: others may read, not write
+#endif
 #ifndef CALLBACK
 #define CALLBACK
 #endif
