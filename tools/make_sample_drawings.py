@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Draws the sample installation's support drawings (title bars, the corner label and the
+nine template drawings) as DXF R2004 text in the GB code page, under the file names the
+module looks for. Run it after changing a drawing; the results are kept in install/."""
+import os
+import sys
+
+import ezdxf
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "install", "Support", "Block")
+
+
+def new_doc():
+    doc = ezdxf.new("R2004")
+    doc.encoding = "gbk"  # the code page ANSI_936
+    doc.header["$INSUNITS"] = 4
+    if "HZ" not in doc.styles:
+        doc.styles.new("HZ", dxfattribs={"font": "txt.shx", "bigfont": "gbcbig.shx", "width": 0.7})
+    return doc
+
+
+def text(msp, s, x, y, h=3.5):
+    msp.add_text(s, dxfattribs={"insert": (x, y), "height": h, "style": "HZ", "width": 0.7})
+
+
+def cells(msp, x0, y0, xs, ys):
+    """A table of cells: vertical lines at xs, horizontal lines at ys (relative to x0, y0)."""
+    for x in xs:
+        msp.add_line((x0 + x, y0 + ys[0]), (x0 + x, y0 + ys[-1]))
+    for y in ys:
+        msp.add_line((x0 + xs[0], y0 + y), (x0 + xs[-1], y0 + y))
+
+
+def title_bar(name, company, rows):
+    """A 180 x 56 title bar whose lower-right corner is the drawing's origin."""
+    doc = new_doc()
+    msp = doc.modelspace()
+    x0, y0 = -180.0, 0.0
+    cells(msp, x0, y0, [0, 25, 70, 95, 140, 180], [0, 8, 16, 24, 32, 40, 56])
+    text(msp, company, x0 + 30, y0 + 46, 5)
+    labels = ["工程名称", "图名", "图号", "比例", "日期"]
+    values = ["[GCMC]", "[TM]", "[TH]", "[BL]", "[RQ]"]
+    for i, (label, value) in enumerate(zip(labels, values)):
+        y = y0 + 34 - 8 * i
+        text(msp, label, x0 + 2, y)
+        text(msp, value, x0 + 27, y)
+    for i, (label, tag) in enumerate(rows):
+        y = y0 + 34 - 8 * i
+        text(msp, label, x0 + 97, y)
+        msp.add_attdef(tag, (x0 + 142, y), dxfattribs={"height": 3.5, "style": "HZ",
+                                                        "prompt": label})
+    text(msp, "[SP]", 0, 0, 1)
+    text(msp, "[EP]", x0, y0 + 56, 1)
+    doc.saveas(os.path.join(OUT, name + ".dwg"))
+
+
+def corner_label():
+    """The corner-label bar: a 12 x 100 column of cells at the origin."""
+    doc = new_doc()
+    msp = doc.modelspace()
+    cells(msp, 0, 0, [0, 12], [0, 20, 40, 60, 80, 100])
+    for i, label in enumerate(["审定", "审核", "校核", "编制", "制图"]):
+        text(msp, label, 1.5, 20 * i + 8, 3)
+    doc.saveas(os.path.join(OUT, "JBL.dwg"))
+
+
+def template(name, title):
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (420, 0), (420, 297), (0, 297)], close=True)
+    text(msp, title, 150, 270, 7)
+    doc.saveas(os.path.join(OUT, name + ".dwg"))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    title_bar("tk_dl_1", "岩土工程勘察院", [("设计", "SJ"), ("审核", "SH")])
+    title_bar("tk_dl_2", "岩土工程勘察院", [("工程编号", "GCBH"), ("审定", "SD")])
+    title_bar("TBL", "岩土工程勘察院", [("设计", "SJ")])
+    title_bar("tk_bt_澄岭勘院", "澄岭勘察设计院", [("设计", "SJ"), ("审核", "SH")])
+    title_bar("tk_bt_泓川测绘", "泓川测绘有限公司", [("设计", "SJ"), ("审核", "SH")])
+    corner_label()
+    for name, title in [("gkpmtl", "工程地质平面图图例"), ("gktctl", "工程地质剖面图图例"),
+                        ("gkystl", "岩土工程勘察图例"), ("tlpmtl", "铁路平面图图例"),
+                        ("tltctl", "铁路剖面图图例"), ("tlystl", "铁路岩土图例"),
+                        ("glpmtl", "公路平面图图例"), ("gltctl", "公路剖面图图例"),
+                        ("glystl", "公路岩土图例")]:
+        template(name, title)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
