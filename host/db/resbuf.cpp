@@ -12,8 +12,9 @@ ResbufKind resbufKind(int t) {
     case RTLONG: return ResbufKind::Long;
     case RTSTR: return ResbufKind::String;
     case RTENAME: case RTPICKS: return ResbufKind::Name;
+    case RTDXF0: return ResbufKind::String;  // the entity-type group of a filter
     case RTNONE: case RTVOID: case RTLB: case RTLE: case RTDOTE: case RTNIL: case RTT:
-    case RTDXF0: return ResbufKind::None;
+      return ResbufKind::None;
     default: break;
   }
   // Group codes, by the ranges of the drawing exchange format.

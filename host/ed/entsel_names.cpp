@@ -33,7 +33,7 @@ std::vector<AcDbDatabase*> liveDatabases() {
     if (AcDbDatabase* working = services->workingDatabase()) dbs.push_back(working);
   if (Session* session = Session::current()) {
     for (const auto& doc : session->documents()) {
-      AcDbDatabase* db = doc ? doc->database.get() : nullptr;
+      AcDbDatabase* db = doc ? doc->database() : nullptr;
       if (db && std::find(dbs.begin(), dbs.end(), db) == dbs.end()) dbs.push_back(db);
     }
   }

@@ -39,6 +39,7 @@ SystemVariables::SystemVariables() {
   sh("ORTHOMODE", 0, 0, 1);
   sh("CMDECHO", 1, 0, 1);
   sh("FILEDIA", 1, 0, 1);
+  sh("ERRNO", 0, 0, 32767);
   sh("CMDACTIVE", 0, 0, 255);
   m_vars["CMDACTIVE"].readOnly = true;
   re("PLINEWID", 0.0);
