@@ -1,10 +1,10 @@
 // Side databases: a whole drawing inserted as a block or into model space, and a copy of a
 // whole drawing. The cloning rules are those of host::db::DeepClone (deepclone.h).
 //
-// - insert(blockId, name, pDb): pDb's model space becomes the new block `name` of this
-//   drawing, its base point pDb->insbase(). A block of that name that this drawing has
-//   already is not redefined: the insert is refused with eDuplicateRecordName (callers look
-//   the name up first and use the existing block).
+// - insert(blockId, name, pDb): pDb's model space becomes the block `name` of this drawing,
+//   its base point pDb->insbase(). A block of that name that this drawing has already is
+//   redefined, as the platform does: its entities are replaced by the new ones and the
+//   references to it show the new definition.
 // - insert(xform, pDb): pDb's model space entities are appended to this model space, each
 //   transformed by xform; an entity that cannot be transformed stops the insert.
 // - wblock(out): a new side database holding a copy of the whole drawing.
@@ -49,12 +49,72 @@ AcDbObjectId newTable(AcDbDatabase& db) {
 
 }  // namespace
 
+namespace {
+AcDbObjectId liveBlockNamed(AcDbObjectId blockTable, const char* name) {
+  AcDbObjectId id;
+  if (!isResident(blockTable)) return id;
+  auto* table = static_cast<AcDbBlockTable*>(blockTable.stub()->object);
+  AcDbObject::HostAccess access(table);
+  table->getAt(name, id);
+  return id;
+}
+
+// Moves the definition of the block `from` into the block `into`, whose old entities are
+// erased, and erases `from`.
+Acad::ErrorStatus redefine(AcDbObjectId into, AcDbObjectId from) {
+  AcDbBlockTableRecord *oldBlock = nullptr, *newBlock = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(oldBlock, into, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = acdbOpenObject(newBlock, from, AcDb::kForWrite);
+  if (es != Acad::eOk) {
+    oldBlock->close();
+    return es;
+  }
+  for (AcDbObjectId id : std::vector<AcDbObjectId>(oldBlock->entityIds())) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForWrite) == Acad::eOk) {
+      e->erase();
+      e->close();
+    }
+    oldBlock->removeEntity(id);
+  }
+  for (AcDbObjectId id : std::vector<AcDbObjectId>(newBlock->entityIds())) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForWrite) == Acad::eOk) {
+      e->setOwnerId(into);
+      e->close();
+    }
+    newBlock->removeEntity(id);
+    oldBlock->adoptEntity(id);
+  }
+  oldBlock->setOrigin(newBlock->origin());
+  newBlock->erase();
+  newBlock->close();
+  oldBlock->close();
+  return Acad::eOk;
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const char* pBlockName,
-                                       AcDbDatabase* pDb, bool) {
+                                       AcDbDatabase* pDb, bool preserve) {
   blockId.setNull();
   Acad::ErrorStatus es = checkSource(this, pDb);
   if (es != Acad::eOk) return es;
   if (!pBlockName || !*pBlockName) return Acad::eNullBlockName;
+  AcDbObjectId existing = liveBlockNamed(m_blockTable, pBlockName);
+  if (!existing.isNull() && pBlockName[0] == '*') return Acad::eDuplicateRecordName;  // spaces
+  if (!existing.isNull()) {
+    // Built under a free name first, so that a failure leaves the old definition whole.
+    std::string scratch;
+    for (int n = 1; scratch.empty() || !liveBlockNamed(m_blockTable, scratch.c_str()).isNull(); ++n)
+      scratch = std::string(pBlockName) + "$" + std::to_string(n);
+    AcDbObjectId made;
+    es = insert(made, scratch.c_str(), pDb, preserve);
+    if (es != Acad::eOk) return es;
+    es = redefine(existing, made);
+    if (es == Acad::eOk) blockId = existing;
+    return es;
+  }
   {
     AcDbBlockTableRecord probe;  // the record's own name rules
     if (probe.setName(pBlockName) != Acad::eOk) return Acad::eInvalidSymbolTableName;

@@ -177,7 +177,6 @@ TEST_F(InsertBlock, RefusedInsertsLeaveTheTargetAsItWas) {
       {"no name", nullptr, false, false, Acad::eNullBlockName},
       {"empty name", "", false, false, Acad::eNullBlockName},
       {"line break in the name", "A\nB", false, false, Acad::eInvalidSymbolTableName},
-      {"a block of the target", "existing", false, false, Acad::eDuplicateRecordName},
       {"model space", "*Model_Space", false, false, Acad::eDuplicateRecordName},
       // The source's MARK must come along but would take the new block's name.
       {"a block of the source", "MARK", false, false, Acad::eDuplicateRecordName},
@@ -194,6 +193,26 @@ TEST_F(InsertBlock, RefusedInsertsLeaveTheTargetAsItWas) {
     EXPECT_EQ(recordNames(target->blockTableId()), blocks) << c.what;
     EXPECT_EQ(recordNames(target->layerTableId()), layers) << c.what;
   }
+  dropSourceAndCheckTarget();
+}
+
+TEST_F(InsertBlock, AnExistingBlockOfTheNameIsRedefined) {
+  AcDbObjectId existing = addBlock(target, "EXISTING");
+  std::vector<AcDbObjectId> before = entities(existing);
+  AcDbObjectId block;
+  ASSERT_EQ(target->insert(block, "existing", src.db.get()), Acad::eOk);
+  EXPECT_EQ(block, existing);  // references to it now show the new definition
+  for (const AcDbObjectId& id : before) EXPECT_TRUE(id.isErased());
+  std::vector<AcDbObjectId> now = entities(existing);
+  EXPECT_EQ(now.size(), entities(src.db->modelSpaceId()).size());
+  for (const AcDbObjectId& id : now) {
+    AcDbObject* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(e->ownerId(), existing);
+    e->close();
+  }
+  std::vector<std::string> names = recordNames(target->blockTableId());
+  for (const std::string& n : names) EXPECT_EQ(n.find('$'), std::string::npos) << n;
   dropSourceAndCheckTarget();
 }
 
