@@ -1,0 +1,145 @@
+// Editing the lightweight polyline: grips, object snaps, transformation, explode and list.
+#include <cmath>
+
+#include "host/db/arc.h"
+#include "host/db/line.h"
+#include "host/db/polyline.h"
+#include "host/ed/cmdline.h"
+
+using host::curves::CurveSegment;
+
+Acad::ErrorStatus AcDbPolyline::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
+                                              AcDbIntArray&) const {
+  assertReadEnabled();
+  for (const Vertex& v : m_vertices) gripPoints.append(toWorld(v.point));
+  return Acad::eOk;
+}
+
+// The vertices move by the offset's part in the polyline's plane.
+Acad::ErrorStatus AcDbPolyline::moveGripPointsAt(const AcDbIntArray& indices,
+                                                 const AcGeVector3d& offset) {
+  if (!host::curves::isFinite(offset)) return Acad::eInvalidInput;
+  for (int i = 0; i < indices.length(); ++i)
+    if (indices[i] < 0 || !validIndex(static_cast<unsigned>(indices[i]))) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  for (int i = 0; i < indices.length(); ++i) {
+    Vertex& v = m_vertices[static_cast<size_t>(indices[i])];
+    v.point = toPlane(toWorld(v.point) + offset);
+  }
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
+                                               const AcGePoint3d& pickPoint,
+                                               const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
+                                               AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
+  assertReadEnabled();
+  const unsigned count = numSegments();
+  switch (osnapMode) {
+    case AcDb::kOsModeEnd:
+      for (const Vertex& v : m_vertices) snapPoints.append(toWorld(v.point));
+      break;
+    case AcDb::kOsModeMid:
+      for (unsigned i = 0; i < count; ++i)
+        if (segType(i) == kLine || segType(i) == kArc) snapPoints.append(segmentAt(i).midPoint());
+      break;
+    case AcDb::kOsModeCen:
+      for (unsigned i = 0; i < count; ++i)
+        if (segType(i) == kArc) snapPoints.append(segmentAt(i).arc().center());
+      break;
+    case AcDb::kOsModeNear: {
+      AcGePoint3d p;
+      if (getClosestPointTo(pickPoint, p) == Acad::eOk) snapPoints.append(p);
+      break;
+    }
+    case AcDb::kOsModePerp:
+      for (unsigned i = 0; i < count; ++i) {
+        double f = 0.0;
+        const AcGePoint3d foot = segmentAt(i).closestPoint(lastPoint, f, CurveSegment::kUnbounded);
+        if (f > 0.0 && f < 1.0) snapPoints.append(foot);
+      }
+      break;
+    default: break;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
+  if (!xform.isUniScaledOrtho()) return Acad::eNotApplicable;
+  AcGeVector3d n = m_normal;
+  n.transformBy(xform);
+  const double scale = n.length();
+  const AcGeVector3d newNormal = host::curves::unitNormal(n);
+  const bool mirrored = xform.det() < 0.0;
+  assertWriteEnabled();
+  double elevation = host::curves::toOcs(xform * toWorld(AcGePoint2d()), newNormal).z;
+  for (Vertex& v : m_vertices) {
+    const AcGePoint3d moved = host::curves::toOcs(xform * toWorld(v.point), newNormal);
+    v.point.set(moved.x, moved.y);
+    elevation = moved.z;
+    if (mirrored) v.bulge = -v.bulge;
+    if (v.startWidth > 0.0) v.startWidth *= scale;
+    if (v.endWidth > 0.0) v.endWidth *= scale;
+  }
+  m_normal = newNormal;
+  m_elevation = elevation;
+  m_constantWidth *= scale;
+  m_thickness *= scale;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::explode(AcDbVoidPtrArray& entitySet) const {
+  assertReadEnabled();
+  const unsigned count = numSegments();
+  for (unsigned i = 0; i < count; ++i) {
+    const SegType type = segType(i);
+    if (type != kLine && type != kArc) continue;
+    const CurveSegment seg = segmentAt(i);
+    AcDbCurve* piece = nullptr;
+    if (type == kLine) {
+      auto* line = new AcDbLine(seg.startPoint(), seg.endPoint());
+      line->setNormal(m_normal);
+      line->setThickness(m_thickness);
+      piece = line;
+    } else {
+      // An arc entity turns counter-clockwise about the polyline's normal: a clockwise
+      // segment runs from its end to its start.
+      const AcGeCircArc3d& a = seg.arc();
+      const bool ccw = a.normal().dotProduct(m_normal) > 0.0;
+      const AcGePoint3d from = ccw ? seg.startPoint() : seg.endPoint();
+      const AcGePoint3d to = ccw ? seg.endPoint() : seg.startPoint();
+      auto* arc = new AcDbArc(a.center(), m_normal, a.radius(),
+                              host::curves::ocsAngle(from - a.center(), m_normal),
+                              host::curves::ocsAngle(to - a.center(), m_normal));
+      arc->setThickness(m_thickness);
+      piece = arc;
+    }
+    piece->setPropertiesFrom(this);
+    entitySet.append(piece);
+  }
+  return Acad::eOk;
+}
+
+void AcDbPolyline::list() const {
+  AcDbCurve::list();
+  acutPrintf("\n                  %s", m_closed ? "Closed" : "Open");
+  double width = 0.0;
+  if (getConstantWidth(width) == Acad::eOk) acutPrintf("\n            Constant width %10.4f", width);
+  double area = 0.0, length = 0.0, end = 0.0;
+  getArea(area);
+  if (getEndParam(end) == Acad::eOk) getDistAtParam(end, length);
+  acutPrintf("\n                  area %10.4f", area);
+  acutPrintf("\n                  %s %10.4f", m_closed ? "perimeter" : "length", length);
+  if (m_elevation != 0.0) acutPrintf("\n                  elevation %10.4f", m_elevation);
+  for (size_t i = 0; i < m_vertices.size(); ++i) {
+    const Vertex& v = m_vertices[i];
+    const AcGePoint3d p = toWorld(v.point);
+    acutPrintf("\n                  at point  X=%10.4f  Y=%10.4f  Z=%10.4f", p.x, p.y, p.z);
+    if (v.bulge != 0.0) acutPrintf("\n                  bulge %10.4f", v.bulge);
+    if (v.startWidth >= 0.0 || v.endWidth >= 0.0)
+      acutPrintf("\n            starting width %10.4f\n              ending width %10.4f",
+                 resolved(v.startWidth), resolved(v.endWidth));
+  }
+}
