@@ -15,8 +15,6 @@ class AcDbObject : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbObject);
   ~AcDbObject() override;
-  // An object's identity is its slot: copies are made through filing (clone), never by value.
-  AcDbObject(const AcDbObject&) = delete;
   AcDbObject& operator=(const AcDbObject&) = delete;
 
   AcDbObjectId objectId() const;
@@ -78,6 +76,9 @@ class AcDbObject : public AcRxObject {
 
  protected:
   AcDbObject();
+  // A copy (of an object not in a database, as a value) is a new object: no slot, owner,
+  // reactors or open state come with it.
+  AcDbObject(const AcDbObject&) : AcRxObject() {}
 
  private:
   host::db::ObjectStub* m_stub = nullptr;

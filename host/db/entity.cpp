@@ -330,7 +330,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         break;  // space, layout, material, plot style, true colour, transparency: not kept
       default: known = false; break;
     }
-    if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    // Names of layers and linetypes come as ids; other texts are the reader's copies.
+    bool idGroup = rb.restype == AcDb::kDxfLayerName || rb.restype == AcDb::kDxfLinetypeName;
+    if (!idGroup && resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
     if (!known) {
       filer->pushBackItem();
       break;

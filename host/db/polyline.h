@@ -118,7 +118,7 @@ class AcDbPolyline : public AcDbCurve {
   Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
   // Draws the segments explicitly, without the pline primitive.
-  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
+  Acad::ErrorStatus saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
   // Editing (polyline_edit.cpp). Grips and stretch points are the vertices.
   Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,

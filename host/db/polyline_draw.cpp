@@ -122,9 +122,10 @@ Adesk::Boolean AcDbPolyline::worldDraw(AcGiWorldDraw* mode) {
   return Adesk::kTrue;
 }
 
-void AcDbPolyline::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
+Acad::ErrorStatus AcDbPolyline::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
   assertReadEnabled();
   drawFilled(*this, mode, false);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {

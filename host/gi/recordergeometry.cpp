@@ -33,6 +33,8 @@ Primitive RecorderGeometry::stamped(Primitive::Kind kind) const {
   Primitive p;
   static_cast<TraitValues&>(p) = m_traits.values();
   p.kind = kind;
+  // Wide segments of a lightweight polyline are areas: drawn filled, as the platform fills them.
+  if (m_expanding && kind == Primitive::Polygon) p.fill = kAcGiFillAlways;
   return p;
 }
 

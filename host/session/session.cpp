@@ -53,6 +53,7 @@ Session::Session(Options options) : m_options(std::move(options)) {
       setWindowsDirectory(hostPath((m_options.installDir / "Windows").string()));
     addSupportFolder(m_options.installDir / "Support");
     addSupportFolder(m_options.installDir / "Support" / "Block");
+    addSupportFolder(m_options.installDir / "Support" / "pat");
     addSupportFolder(m_options.installDir / "Fonts");
   }
   for (auto& dir : m_options.supportPath) addSupportFolder(dir);
