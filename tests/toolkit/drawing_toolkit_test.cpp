@@ -161,3 +161,75 @@ TEST(PromptWithDefault, EnterAndCancelGiveTheDefault) {
 }
 
 }  // namespace
+
+#include "host/db/line.h"
+#include "toolkit/drag_move.h"
+#include "toolkit/picks.h"
+
+namespace {
+
+AcDbObjectId addLine(double x1, double y1, double x2, double y2, const char* layer = nullptr) {
+  auto* line = new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
+  if (layer) line->setLayer(layer);
+  AcDbObjectId id;
+  AcDbDatabase* db = nullptr;
+  EXPECT_TRUE(addToModelSpace(db, line, id));
+  return id;
+}
+
+TEST(Picks, AnEntityUnderThePointIsOpenedForNotify) {
+  ModuleSession s;
+  AcDbObjectId id = addLine(0, 0, 100, 0);
+  s.session().input().pushText("50,1");
+  AcDbEntity* picked = pickEntity();
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->objectId(), id);
+  EXPECT_TRUE(picked->isNotifyEnabled());
+  picked->close();
+  s.session().input().pushText("50,60");  // nothing there
+  EXPECT_EQ(pickEntity(), nullptr);
+  s.session().input().pushEscape();
+  EXPECT_EQ(pickEntity(), nullptr);
+  EXPECT_NE(s.commandLine().find("\n请选择一个实体: "), std::string::npos);
+  EXPECT_TRUE(working()->openObjects().empty());
+}
+
+TEST(ModelSpace, EraseEntityAcceptsAnEntityOpenForWriteOrClosed) {
+  ModuleSession s;
+  EXPECT_EQ(eraseEntity(nullptr), 3);
+  AcDbObjectId a = addLine(0, 0, 1, 1), b = addLine(0, 0, 2, 2);
+  AcDbEntity* ea = nullptr;
+  acdbOpenObject(ea, a, AcDb::kForRead);
+  ea->close();
+  EXPECT_EQ(eraseEntity(ea), 0);  // closed by the caller: opened again here
+  EXPECT_TRUE(a.isErased());
+  AcDbEntity* eb = nullptr;
+  acdbOpenObject(eb, b, AcDb::kForWrite);
+  EXPECT_EQ(eraseEntity(eb), 0);  // already open for write: that open is used and closed
+  EXPECT_TRUE(b.isErased());
+  EXPECT_TRUE(working()->openObjects().empty());
+}
+
+TEST(ModelSpace, ColourAndLayerAreSetBeforeTheAppend) {
+  ModuleSession s;
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  AcDbObjectId id = appendWithColorAndLayer(line, 1, "Talvo_user");
+  AcDbEntity* e = nullptr;
+  ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(e->colorIndex(), 1);
+  char* layer = e->layer();
+  EXPECT_STREQ(layer, "Talvo_user");
+  acutDelString(layer);
+  e->close();
+}
+
+TEST(ModelSpace, EntitiesOfALayerAreErased) {
+  ModuleSession s;
+  createLayerContinuous("Talvo_temp");
+  AcDbObjectId keep = addLine(0, 0, 1, 0), gone = addLine(0, 0, 2, 0, "Talvo_temp");
+  eraseEntitiesOnLayer("Talvo_temp");
+  EXPECT_TRUE(gone.isErased());
+  EXPECT_FALSE(keep.isErased());
+}
+
+}  // namespace
