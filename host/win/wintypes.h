@@ -18,12 +18,19 @@ using LPVOID = void*;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using SHORT = std::int16_t;
+using DWORD_PTR = std::uintptr_t;
+using LONG_PTR = std::intptr_t;
 
 struct HWND__;
 using HWND = HWND__*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
+// Graphics objects: a bitmap is one.
+using HGDIOBJ = void*;
+struct HBITMAP__;
+using HBITMAP = HBITMAP__*;
 
 #ifndef TRUE
 #define TRUE 1
