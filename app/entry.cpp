@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "host/mfc/extension_module.h"
 #include "host/rx/dynlinker.h"
+#include "resources/module_resources.h"
 
 #define VESKA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -13,7 +14,9 @@ VESKA_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (g_veskaModule.bInitialized) return TRUE;
     if (!AfxInitExtensionModule(g_veskaModule, instance)) return FALSE;
     new CDynLinkLibrary(g_veskaModule);
+    registerModuleResources(instance);
   } else if (reason == DLL_PROCESS_DETACH) {
+    unregisterModuleResources(instance);
     AfxTermExtensionModule(g_veskaModule);
   }
   return TRUE;

@@ -1,0 +1,10 @@
+#include "resources/module_resources.h"
+
+#include "host/mfc/resources.h"
+#include "resources/frame_dialog_template.h"
+
+void registerModuleResources(HINSTANCE module) {
+  host::mfc::registerResources(module, {frameDialogTemplate()}, frameDialogBitmaps());
+}
+
+void unregisterModuleResources(HINSTANCE module) { host::mfc::unregisterResources(module); }
