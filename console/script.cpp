@@ -108,7 +108,17 @@ const char* scriptHelp() {
     @text WORDS      one answer with blanks in it, taken as it stands
     @drag X,Y        a cursor position while a drag runs (its last event follows)
     @dialog ID ACTION [ARGS]
-                     an action for the dialog with resource id ID, run when it opens
+                     an action for the dialog with resource id ID, taken when it runs:
+                       set CTRL TEXT      type TEXT into an edit or combo box
+                       click CTRL         click a button, check box or radio
+                       check CTRL 0|1     set a check box
+                       radio CTRL         choose a radio button
+                       select CTRL ENTRY  select a list or combo entry (index or text)
+                       shiftselect CTRL I / deselect CTRL I / dblclick CTRL [I]
+                       char CTRL CODE     a typed character
+                       ok, cancel         the OK and Cancel buttons
+                       dump               print what the dialog shows
+                     A dialog that finds no action left is cancelled.
     @window "TITLE" [iconic]
                      puts a top-level window of another program on the desktop
 )";
