@@ -5,6 +5,8 @@
 
 #include "host/ed/docman.h"
 #include "host/ed/editor.h"
+#include "host/ed/hostcmd_bhatch.h"
+#include "host/ed/hostcmd_wipeout.h"
 #include "host/ed/userinput.h"
 #include "host/session/transcript.h"
 
@@ -61,6 +63,8 @@ void regenCommand() {
 void registerStandardCommands() {
   registerHostCommand("ZOOM", zoomCommand);
   registerHostCommand("REGEN", regenCommand);
+  registerWipeoutCommand();
+  registerBhatchCommand();
 }
 
 }  // namespace host::ed
