@@ -44,7 +44,13 @@ void registerHostCommand(const std::string& name, HostCommand fn) {
 bool runCommand(const std::string& typed) {
   Editor& ed = editor();
   std::string name = typed;
-  while (!name.empty() && (name[0] == '.' || name[0] == '\'')) name.erase(0, 1);
+  // "_", "." and "'" prefixes (global name, built-in, transparent) in any mix.
+  bool global = false;
+  while (!name.empty() && (name[0] == '.' || name[0] == '\'' || name[0] == '_')) {
+    global = global || name[0] == '_';
+    name.erase(0, 1);
+  }
+  if (global) name = "_" + name;
   if (AcEdCommand* cmd = ed.commands.lookupCmd(name.c_str())) {
     bool session = (cmd->commandFlags() & ACRX_CMD_SESSION) != 0;
     bool wasApp = ed.applicationContext;

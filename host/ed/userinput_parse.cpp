@@ -165,6 +165,8 @@ KeywordList::KeywordList(const char* list) {
 }
 
 const std::string* KeywordList::match(std::string_view typed) const {
+  // "_Yes": the keyword's global form, as scripts and programs type it.
+  if (typed.size() > 1 && typed[0] == '_') typed.remove_prefix(1);
   if (typed.empty()) return nullptr;
   for (const Keyword& k : m_keywords)
     if (gbkEqualNoCase(typed, k.name)) return &k.name;
