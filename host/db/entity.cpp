@@ -300,7 +300,8 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, "AcDbEntity");
   filer->writeObjectId(AcDb::kDxfLayerName, m_layer);
-  if (!m_linetype.isNull() && m_linetype != (database() ? database()->byLayerLinetype() : AcDbObjectId()))
+  AcDbDatabase* names = lookupDatabase();
+  if (!m_linetype.isNull() && m_linetype != (names ? names->byLayerLinetype() : AcDbObjectId()))
     filer->writeObjectId(AcDb::kDxfLinetypeName, m_linetype);
   if (!m_color.isByLayer()) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(m_color.colorIndex()));
   if (m_ltScale != 1.0) filer->writeDouble(AcDb::kDxfLinetypeScale, m_ltScale);

@@ -105,7 +105,11 @@ bool Session::command(const std::string& name) {
   // What the command sent to the current document comes next on its command line.
   if (m_current && !m_current->pendingStrings().empty()) {
     std::vector<ed::InputItem> items;
-    for (std::string& s : m_current->pendingStrings()) items.push_back({ed::InputItem::Kind::kText, s});
+    for (std::string& s : m_current->pendingStrings()) {
+      // The string's last blank ends its last answer; it is no Enter of its own.
+      if (!s.empty() && s.back() == ' ') s.pop_back();
+      items.push_back({ed::InputItem::Kind::kText, s});
+    }
     m_current->pendingStrings().clear();
     m_editor.input.pushFront(items);
   }
