@@ -10,9 +10,6 @@ void notYet(const char* name) { acutPrintf("\n%s: not available in this build.\n
 void qxwtSetCommand() { notYet("QXWTSET"); }
 void qxwtRollbackCommand() { notYet("QXWTROLLBACK"); }
 void qxwtMakeCommand() { notYet("QXWTMAKE"); }
-void createTukuangCommand() { notYet("CREATTUKUANG"); }
-void editTukuangCommand() { notYet("EDITTUKUANG"); }
-void writeTukuangDataCommand() { notYet("WRITETUKUANGDATA"); }
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
 void cxbjCommand() { notYet("CXBJ"); }
 void xgbxCommand() { notYet("XGBX"); }

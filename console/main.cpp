@@ -11,7 +11,11 @@
 #include <string>
 
 #include "console/script.h"
+#include "host/db/database.h"
+#include "host/io/drawing_view.h"
 #include "host/session/session.h"
+#include "host/win/atomic_file.h"
+#include "host/win/pathmap.h"
 #include "host/win/topwindows.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +30,9 @@ Runs one session of the drawing host with the VESKA.arx module loaded.
   --install DIR   the installation (suite.ini, Support, Ini, Data); default: the sample
                   installation beside the program (../install)
   --module FILE   the module to load; default: VESKA.arx beside the program
-  --open FILE     a drawing to open first
+  --open FILE     a drawing (DXF, whatever its extension) to open before the script
   --script FILE   the script to run ('-' reads standard input)
-  --save FILE     save the drawing when the script has run
+  --save FILE     save the drawing as DXF (release 2004) when the script has run
   --svg FILE      write an SVG view of model space when the script has run
   --help          this text
 
@@ -91,8 +95,6 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!fs::is_directory(install, ec)) return fail(2, "no installation at " + install.string());
   if (!fs::is_regular_file(module, ec)) return fail(2, "no module at " + module.string());
-  if (!openFile.empty() || !saveFile.empty() || !svgFile.empty())
-    return fail(2, "--open, --save and --svg are not available in this build yet");
 
   console::Script script;
   if (!scriptFile.empty()) {
@@ -116,8 +118,25 @@ int main(int argc, char** argv) {
   for (auto& w : script.windows) host::win::createTopWindow(w.title, w.iconic);
   if (!session.loadModule(fs::absolute(module)))
     return fail(3, "the module " + module.string() + " did not load");
+  if (!openFile.empty()) {
+    host::Document& doc = session.currentDocument();
+    const std::string gbPath = host::hostPath(fs::absolute(openFile).lexically_normal().string());
+    const Acad::ErrorStatus es = doc.database()->readDwgFile(gbPath.c_str());
+    if (es != Acad::eOk)
+      return fail(4, "the drawing " + openFile + " was not opened (" + acadErrorStatusText(es) + ")");
+    doc.setFileName(gbPath);
+  }
   for (auto& item : script.items) session.input().push(item);
   session.runQueued();
   std::fputs("\n", stdout);
+  AcDbDatabase* db = session.currentDocument().database();
+  if (!saveFile.empty()) {
+    const std::string gbPath = host::hostPath(fs::absolute(saveFile).lexically_normal().string());
+    const Acad::ErrorStatus es = db->saveAs(gbPath.c_str());
+    if (es != Acad::eOk)
+      return fail(4, "the drawing was not saved as " + saveFile + " (" + acadErrorStatusText(es) + ")");
+  }
+  if (!svgFile.empty() && !host::writeFileAtomically(svgFile, host::io::modelSpaceSvg(db)))
+    return fail(4, "the view was not written to " + svgFile);
   return 0;
 }

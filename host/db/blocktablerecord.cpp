@@ -113,8 +113,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* f) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(f);
   if (es != Acad::eOk) return es;
   resbuf rb{};
-  while (!f->atEndOfObject() && f->readItem(&rb) == Acad::eOk)
+  while (!f->atEndOfObject() && f->readItem(&rb) == Acad::eOk) {
     if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
+  }
   return f->filerStatus();
 }
 

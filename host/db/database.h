@@ -104,6 +104,26 @@ class AcDbDatabase : public AcRxObject {
 
   bool isNoDocument() const { return m_noDocument; }
 
+  // Drawing files (database_files.cpp). Names are GB Windows-style paths. A drawing file is
+  // read by its content, whatever its extension: ASCII DXF is read (the file's content
+  // replaces the database's, which stays as it was when the file is refused); a binary DWG
+  // or binary DXF file gives eDwgFormatNotSupported, anything else eNotADrawingFile. Faults
+  // are noted in the transcript with the file's name and the line.
+  Acad::ErrorStatus readDwgFile(const char* fileName, int shareMode = 0,
+                                bool allowCPConversion = false, const char* password = nullptr);
+  // Saves the drawing as ASCII DXF (release 2004): extents updated first, then a temporary
+  // file beside the target renamed over it, so a failed save leaves the earlier file whole.
+  Acad::ErrorStatus saveAs(const char* fileName, bool bakAndRename = false,
+                           AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                           const void* security = nullptr);
+  // As saveAs, with reals of `precision` significant digits (16, the most: every digit).
+  Acad::ErrorStatus dxfOut(const char* fileName, int precision = 16,
+                           AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                           bool saveThumbnailImage = false);
+  Acad::ErrorStatus dxfIn(const char* fileName, const char* logFileName = nullptr);
+  // The file last read or saved ("" for a new drawing).
+  const char* originalFileName() const { return m_originalFileName.c_str(); }
+
   // Host side: every slot in creation order, the objects still open, and the slot for a handle
   // (made on demand while a file is read).
   const std::deque<host::db::ObjectStub>& stubs() const { return m_stubs; }
@@ -129,6 +149,7 @@ class AcDbDatabase : public AcRxObject {
   AcGeVector3d m_ucsxdir{1, 0, 0}, m_ucsydir{0, 1, 0};
   int m_insunits = 4;  // millimetres
   AcGePoint3d m_insbase;
+  std::string m_originalFileName;
   friend struct DatabaseBuilder;
 
  public:

@@ -161,14 +161,19 @@ Acad::ErrorStatus AcDbDatabase::updateExt(bool) {
     return Acad::eInvalidExtents;
   model = static_cast<AcDbBlockTableRecord*>(m_modelSpace.stub()->object);
   AcDbExtents all;
+  bool any = false;
   for (const AcDbObjectId& id : model->entityIds()) {
     if (id.isErased() || !id.stub() || !id.stub()->object) continue;
+    any = true;
     auto* ent = static_cast<AcDbEntity*>(id.stub()->object);
     AcDbExtents e;
     AcDbObject::HostAccess access(ent);
     if (ent->visibility() == AcDb::kVisible && ent->getGeomExtents(e) == Acad::eOk) all.addExt(e);
   }
   if (!all.isValid()) {
+    // Entities kept as they were read (of classes this host does not know) have no extents
+    // here: the drawing keeps those it came with.
+    if (any) return Acad::eOk;
     m_extmin.set(1e20, 1e20, 1e20);
     m_extmax.set(-1e20, -1e20, -1e20);
     return Acad::eOk;

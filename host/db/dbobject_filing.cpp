@@ -80,6 +80,8 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
           if (!id.isNull()) m_reactors.push_back(id);
         } else if (resbufKind(rb.restype) == ResbufKind::String) {
           std::free(rb.resval.rstring);
+        } else if (resbufKind(rb.restype) == ResbufKind::Binary) {
+          std::free(rb.resval.rbinary.buf);
         }
       }
       continue;
@@ -89,6 +91,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
       continue;
     }
     if (resbufKind(code) == ResbufKind::String) std::free(rb.resval.rstring);
+    if (resbufKind(code) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
     filer->pushBackItem();
     break;
   }

@@ -175,6 +175,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
       name.clear();
     }
     if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
   }
   return filer->filerStatus();
 }

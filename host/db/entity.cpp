@@ -331,13 +331,16 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         break;  // space, layout, material, plot style, true colour, transparency: not kept
       default: known = false; break;
     }
-    // Names of layers and linetypes come as ids; other texts are the reader's copies.
-    bool idGroup = rb.restype == AcDb::kDxfLayerName || rb.restype == AcDb::kDxfLinetypeName;
-    if (!idGroup && resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
     if (!known) {
+      if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+      if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
       filer->pushBackItem();
       break;
     }
+    // The layer and linetype groups come as ids; the other string groups kept here are freed.
+    const bool isId = rb.restype == AcDb::kDxfLayerName || rb.restype == AcDb::kDxfLinetypeName;
+    if (!isId && resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
   }
   return filer->filerStatus();
 }

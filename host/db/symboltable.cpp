@@ -90,6 +90,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       m_flags = rb.resval.rint;
     } else {
       if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+      if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
       filer->pushBackItem();
       break;
     }
@@ -205,8 +206,10 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk || !filer->atSubclassData("AcDbSymbolTable")) return filer->filerStatus();
   resbuf rb{};
-  while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk)
+  while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk) {
     if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
+  }
   return filer->filerStatus();
 }
 

@@ -47,6 +47,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, 0, 0, 0
 namespace {
 void freeString(resbuf& rb) {
   if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+  if (resbufKind(rb.restype) == ResbufKind::Binary) std::free(rb.resval.rbinary.buf);
   rb.resval.rstring = nullptr;
 }
 std::string takeString(resbuf& rb) {

@@ -1,13 +1,13 @@
-// Drawing files for the document manager. Until the file layer reads drawings, opening one
-// is refused with a note.
+// Drawing files for the document manager, read by the database's file layer.
 #include "host/db/database.h"
 #include "host/ed/docman.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 Acad::ErrorStatus readDrawing(const char* gbPath, std::unique_ptr<AcDbDatabase>& db) {
-  (void)db;
-  host::transcript().note(std::string("cannot open ") + gbPath + ": drawing files are not read yet");
-  return Acad::eNotImplementedYet;
+  auto read = std::make_unique<AcDbDatabase>(false, false);
+  Acad::ErrorStatus es = read->readDwgFile(gbPath);
+  if (es != Acad::eOk) return es;  // the file layer has noted why
+  db = std::move(read);
+  return Acad::eOk;
 }
 }  // namespace host::ed

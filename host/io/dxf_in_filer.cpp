@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "host/db/database.h"
+#include "host/db/symboltables.h"
 #include "host/io/number_text.h"
+#include "host/rx/rxclass.h"
 
 namespace host::io {
 
@@ -15,6 +17,37 @@ using host::dxf::Tag;
 bool isObjectIdCode(int code) {
   return (code >= 330 && code <= 369) || (code >= 390 && code <= 399) ||
          (code >= 480 && code <= 481);
+}
+
+NameKind nameKindOf(std::string_view subclass, int code) {
+  switch (code) {
+    case 8: return subclass == "AcDbEntity" ? NameKind::Layer : NameKind::None;
+    case 6:
+      return subclass == "AcDbEntity" || subclass == "AcDbLayerTableRecord" ? NameKind::Linetype
+                                                                           : NameKind::None;
+    case 7: return subclass == "AcDbText" || subclass == "AcDbMText" ? NameKind::TextStyle
+                                                                     : NameKind::None;
+    case 2: return subclass == "AcDbBlockReference" ? NameKind::Block : NameKind::None;
+    default: return NameKind::None;
+  }
+}
+
+AcDbObjectId lookUpName(AcDbDatabase* db, NameKind kind, std::string_view name) {
+  if (!db || name.empty()) return {};
+  AcDbObjectId tableId;
+  switch (kind) {
+    case NameKind::Layer: tableId = db->layerTableId(); break;
+    case NameKind::Linetype: tableId = db->linetypeTableId(); break;
+    case NameKind::TextStyle: tableId = db->textStyleTableId(); break;
+    case NameKind::Block: tableId = db->blockTableId(); break;
+    case NameKind::None: return {};
+  }
+  const AcDbSymbolTable* table =
+      tableId.stub() ? AcDbSymbolTable::cast(tableId.stub()->object) : nullptr;
+  if (!table) return {};
+  AcDbObject::HostAccess access(table);
+  AcDbObjectId id;
+  return table->getAt(std::string(name).c_str(), id) == Acad::eOk ? id : AcDbObjectId();
 }
 
 namespace {
@@ -75,6 +108,7 @@ Acad::ErrorStatus DxfInFiler::readItem(resbuf* item) {
     return Acad::eEndOfObject;
   }
   m_last.push_back(tag);
+  if (tag.code == 100) m_subclass = std::string(trimBlanks(tag.value));
   const Acad::ErrorStatus es = convert(tag, item);
   if (es != Acad::eOk) {
     clearItem(item);
@@ -117,9 +151,14 @@ Acad::ErrorStatus DxfInFiler::convert(const Tag& tag, resbuf* item) {
         return filerStatus();
       v.mnInt64 = n;
       return Acad::eOk;
-    case ResbufKind::String:
+    case ResbufKind::String: {
+      NameKind kind = NameKind::None;
+      if (m_db && m_scope == NameScope::Subclasses) kind = nameKindOf(m_subclass, code);
+      if (m_db && m_scope == NameScope::Layer && code == 6) kind = NameKind::Linetype;
+      if (kind != NameKind::None) return readName(tag, kind, item);
       v.rstring = acutNewString(std::string(tag.value).c_str());
       return Acad::eOk;
+    }
     case ResbufKind::Binary: return readBinary(tag, item);
     case ResbufKind::Name:
     case ResbufKind::Handle:
@@ -177,6 +216,9 @@ Acad::ErrorStatus DxfInFiler::readId(const Tag& tag, resbuf* item) {
   unsigned long long handle = 0;
   if (!m_reader.asHandle(tag, handle)) return readerFault();
   if (handle == 0) return Acad::eOk;  // a null reference
+  if (handle > kMaxFileHandle) {
+    return abortAt(Acad::eDxfReadAborted, tag.line, "handle out of range in " + codeText(tag.code));
+  }
   if (!m_db) {
     return abortAt(Acad::eNoDatabase, tag.line,
                    "object reference of " + codeText(tag.code) + " read without a database");
@@ -205,6 +247,22 @@ Acad::ErrorStatus DxfInFiler::readBinary(const Tag& tag, resbuf* item) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus DxfInFiler::readName(const Tag& tag, NameKind kind, resbuf* item) {
+  const std::string_view name = trimBlanks(tag.value);
+  const AcDbObjectId id =
+      m_names ? m_names->resolve(kind, name, tag.line) : lookUpName(m_db, kind, name);
+  item->resval.rlname[0] = id.asOldId();
+  item->resval.rlname[1] = 0;
+  return Acad::eOk;
+}
+
+void DxfInFiler::setRecordClass(const AcRxClass* cls) {
+  if (!cls) m_scope = NameScope::Subclasses;
+  else if (cls->isDerivedFrom(AcDbLayerTableRecord::desc())) m_scope = NameScope::Layer;
+  else if (cls->isDerivedFrom(AcDbEntity::desc())) m_scope = NameScope::Subclasses;
+  else m_scope = NameScope::None;
+}
+
 Acad::ErrorStatus DxfInFiler::pushBackItem() {
   if (m_last.empty()) return Acad::eNotApplicable;
   // The reader gives back the last group pushed first: push the item's groups in reverse.
@@ -218,6 +276,7 @@ bool DxfInFiler::atSubclassData(const char* subClassName) {
   if (!subClassName || !peek(tag)) return false;
   if (tag.code != 100 || tag.value != subClassName) return false;
   take(tag);
+  m_subclass = subClassName;
   m_last.clear();  // a consumed marker is not an item to give back
   return true;
 }

@@ -4,7 +4,17 @@
 // object references become ids of the database (slots are made for objects not read yet).
 // Faults in the file (a malformed number, a missing group, a truncated file) stop the reading:
 // the status becomes eDxfReadAborted or eInvalidDxfCode and errorMessage() names the line.
+//
+// Symbol table records are named in the file by their names, not their handles: an entity's
+// layer (8) and linetype (6), a text's style (7), a block reference's block (2) and a layer's
+// linetype (6). With a database, those groups come back as ids (rlname[0]) of the records of
+// that name, looked up in the database's tables or given by a name resolver. Which groups are
+// names depends on the subclass section they stand in (see nameKindOf): an object reads its
+// name groups in their own section only, except a layer, which reads its whole record (in a
+// layer record every 6 group names a linetype); objects that are neither entities nor layers
+// have no name groups.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/db/filers.h"
@@ -12,13 +22,34 @@
 
 namespace host::io {
 
+// The tables whose records DXF groups name.
+enum class NameKind { None, Layer, Linetype, TextStyle, Block };
+
+// What a group names in the section of the given subclass marker; None for a plain string.
+NameKind nameKindOf(std::string_view subclass, int code);
+// The live record of that name in the database's table; null when there is none.
+AcDbObjectId lookUpName(AcDbDatabase* db, NameKind kind, std::string_view name);
+
+// Turns names into ids for a reader that has rules for names the drawing lacks.
+class NameResolver {
+ public:
+  virtual ~NameResolver() = default;
+  virtual AcDbObjectId resolve(NameKind kind, std::string_view name, int line) = 0;
+};
+
 class DxfInFiler : public AcDbDxfFiler {
  public:
-  DxfInFiler(host::dxf::TagReader& reader, AcDbDatabase* db) : m_reader(reader), m_db(db) {}
+  // Without a resolver a name the database lacks comes back as the null id.
+  DxfInFiler(host::dxf::TagReader& reader, AcDbDatabase* db, NameResolver* names = nullptr)
+      : m_reader(reader), m_db(db), m_names(names) {}
 
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return m_db; }
   const std::string& errorMessage() const { return m_error; }
+  // The class of the object read, for the groups that name records in it: entities name
+  // them in the sections above, a layer in its whole record, other objects nowhere (their
+  // 2, 6, 7 and 8 groups are plain strings). Without a class the sections decide.
+  void setRecordClass(const AcRxClass* cls);
 
   // The next group. Strings are allocated with acutNewString for the caller to free; a point
   // takes its y group (code + 10) and, when present, its z group (code + 20); ids are kept as
@@ -79,14 +110,21 @@ class DxfInFiler : public AcDbDxfFiler {
                                 long long& value);
   Acad::ErrorStatus readId(const host::dxf::Tag& tag, resbuf* item);
   Acad::ErrorStatus readBinary(const host::dxf::Tag& tag, resbuf* item);
+  Acad::ErrorStatus readName(const host::dxf::Tag& tag, NameKind kind, resbuf* item);
 
   host::dxf::TagReader& m_reader;
   AcDbDatabase* m_db;
+  NameResolver* m_names;
+  std::string m_subclass;  // the last subclass marker read
+  enum class NameScope { Subclasses, Layer, None } m_scope = NameScope::Subclasses;
   std::vector<host::dxf::Tag> m_last;  // the groups of the last item, for pushBackItem
   std::string m_error;
 };
 
 // Group codes whose values are handles of other objects, read as object ids.
 bool isObjectIdCode(int code);
+
+// The largest handle a file may give: the database counts on from a file's handles.
+inline constexpr unsigned long long kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
 
 }  // namespace host::io

@@ -75,7 +75,8 @@ Acad::ErrorStatus readHandle(TagReader& reader, AcDbDatabase* db, const RawRecor
 }
 
 Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcRxClass* cls,
-                                  AcDbObject*& made, RawRecord& raw, std::string& error) {
+                                  AcDbObject*& made, RawRecord& raw, std::string& error,
+                                  NameResolver* names) {
   Tag handleGroup;
   host::db::ObjectStub* stub = nullptr;
   Acad::ErrorStatus es = readHandle(reader, db, raw, handleGroup, stub, error);
@@ -90,7 +91,8 @@ Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcR
   stub->object = obj;
   obj->attachStub(stub);
   reader.pushBack(handleGroup);  // the object's own filing reads its handle group too
-  DxfInFiler filer(reader, db);
+  DxfInFiler filer(reader, db, names);
+  filer.setRecordClass(cls);
   {
     AcDbObject::HostAccess access(obj);
     es = obj->dxfInFields(&filer);
@@ -150,7 +152,7 @@ Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObje
 }
 
 Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObject*& made,
-                                   RawRecord& raw, std::string& error) {
+                                   RawRecord& raw, std::string& error, NameResolver* names) {
   made = nullptr;
   raw = RawRecord{};
   error.clear();
@@ -171,7 +173,7 @@ Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObje
   const AcRxClass* cls = classForDxfName(std::string(trimBlanks(head.value)).c_str());
   if (!cls) return readUpToNextRecord(reader, raw.tags, error);
   if (!db) return fail(error, Acad::eNoDatabase, at(head.line, "no database to read into"));
-  return readKnownRecord(reader, db, cls, made, raw, error);
+  return readKnownRecord(reader, db, cls, made, raw, error, names);
 }
 
 }  // namespace host::io

@@ -43,8 +43,10 @@ Acad::ErrorStatus writeRawRecord(const RawRecord& record, DxfOutFiler& filer);
 Acad::ErrorStatus readObjectRecord(host::dxf::TagReader& reader, AcDbDatabase* db,
                                    AcDbObject*& made, std::string& error);
 // As above; `raw` receives the record's type and, for an unknown type, all its groups, for a
-// known one the groups its object left unread (usually none).
+// known one the groups its object left unread (usually none). Names of records (layers,
+// linetypes, ...) go through `names` when given (see DxfInFiler).
 Acad::ErrorStatus readObjectRecord(host::dxf::TagReader& reader, AcDbDatabase* db,
-                                   AcDbObject*& made, RawRecord& raw, std::string& error);
+                                   AcDbObject*& made, RawRecord& raw, std::string& error,
+                                   NameResolver* names = nullptr);
 
 }  // namespace host::io

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/db/symboltable.h"
 #include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
 #include "host/ge/scale3d.h"
@@ -90,7 +91,31 @@ Acad::ErrorStatus DxfOutFiler::writeScale3d(AcDb::DxfCode code, const AcGeScale3
   return reals(code, v, 3, prec);
 }
 
+namespace {
+// The name a group of a name code (layer 8, linetype 6, text style 7, block 2) writes for a
+// null id: the record an entity without one uses.
+const char* defaultName(int code) {
+  switch (code) {
+    case 8: return "0";
+    case 6: return "Continuous";
+    case 7: return "Standard";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
 Acad::ErrorStatus DxfOutFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
+  if (code == 2 || code == 6 || code == 7 || code == 8) {
+    const AcDbObject* obj = id.stub() ? id.stub()->object : nullptr;
+    if (const AcDbSymbolTableRecord* rec = AcDbSymbolTableRecord::cast(obj)) {
+      m_sink.writeString(code, rec->name());
+      return filerStatus();
+    }
+    if (id.isNull() && defaultName(code)) {
+      m_sink.writeString(code, defaultName(code));
+      return filerStatus();
+    }
+  }
   m_sink.writeHandle(code, id.handle().value());  // a null id has the null handle, "0"
   return filerStatus();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The group-code filer that objects write their DXF data through. Values go to a tag sink
 // (ASCII DXF text or a collector for tests); object ids go out as the handles of the objects
-// they name, "0" for a null id. Strings are written as the GBK bytes they hold.
+// they name, "0" for a null id; under the name codes (8 layer, 6 linetype, 7 text style,
+// 2 block) an id of a symbol table record goes out as the record's name, as DXF names them.
+// Strings are written as the GBK bytes they hold.
 #include "host/db/filers.h"
 #include "host/io/dxf_tag_writer.h"
 

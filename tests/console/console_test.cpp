@@ -35,7 +35,8 @@ TEST(Console, RunsAScriptOnTheSampleInstallationAndPrintsUtf8) {
   ConsoleRun r = veska("", "; a comment\nNOSUCH\nTK\n");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("Unknown command \"NOSUCH\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("CREATTUKUANG"), std::string::npos) << r.out;
+  // TK opens its dialog, which the script gives no action: cancelled.
+  EXPECT_NE(r.out.find("no action left for dialog 2250"), std::string::npos) << r.out;
 }
 
 TEST(Console, ReportsScriptErrorsWithTheirLine) {

@@ -1,0 +1,123 @@
+// The title-bar and corner-label block references attached to a frame.
+#include <cstdlib>
+#include <memory>
+
+#include "app/hoststrings.h"
+#include "app/module_state.h"
+#include "frames/frame_data.h"
+#include "frames/tukuang.h"
+#include "host/db/blockreference.h"
+#include "host/db/database.h"
+#include "host/db/symboltables.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/findfile.h"
+#include "host/ge/scale3d.h"
+#include "host/win/profile.h"
+
+namespace {
+// A drawing file read into a side database; null (and the message) when it cannot be.
+std::unique_ptr<AcDbDatabase> readSideDatabase(const char* file, const char* found) {
+  auto side = std::make_unique<AcDbDatabase>(false, true);
+  if (side->readDwgFile(toHostChars(found), _SH_DENYWR) != Acad::eOk) {
+    acutPrintf("\n error:%s找不到。", file);
+    return nullptr;
+  }
+  return side;
+}
+}  // namespace
+
+double readDwgExtents(const char* file) {
+  char found[MAX_PATH];
+  if (acedFindFile(toHostChars(file), found) == RTERROR) {
+    acutPrintf("\n error:%s找不到。", file);
+    return 0.0;
+  }
+  std::unique_ptr<AcDbDatabase> side = readSideDatabase(file, found);
+  if (!side) return 0.0;
+  return side->extmax().y - side->extmin().y;
+}
+
+void CTukuang::insertAttachedBlock(const char* fileName, double x, double y, double rotation,
+                                   double xScale, double yScale, const char* layer,
+                                   AcDbDatabase* db, int kind) {
+  char found[MAX_PATH];
+  if (acedFindFile(toHostChars(fileName), found) == RTERROR) {
+    acutPrintf("\n error:%s找不到。", fileName);
+    return;
+  }
+  std::unique_ptr<AcDbDatabase> side = readSideDatabase(fileName, found);
+  if (!side) return;
+  CString blockName(fileName);
+  blockName = blockName.Left(blockName.GetLength() - 4);
+  AcDbObjectId blockId;
+  if (db->insert(blockId, toHostString(blockName), side.get(), true) != Acad::eOk) {
+    acutPrintf("\n error:%s插入不成功。", fileName);
+    return;
+  }
+  auto* ref = new AcDbBlockReference;
+  ref->setBlockTableRecord(blockId);
+  ref->setPosition(AcGePoint3d(x, y, 0));
+  ref->setRotation(rotation);
+  ref->setScaleFactors(AcGeScale3d(xScale, yScale, 1.0));
+  AcDbObjectId id;
+  appendToModelSpace(ref, layer, db, id);
+  if (kind == 0) m_idTbl = id;
+  else m_idJbl = id;
+}
+
+void CTukuang::appendToModelSpace(AcDbEntity* entity, const char* layer, AcDbDatabase* db,
+                                  AcDbObjectId& id) {
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
+  AcDbBlockTable* table = nullptr;
+  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+  AcDbBlockTableRecord* model = nullptr;
+  if (table->getAt(toHostChars(ACDB_MODEL_SPACE), model, AcDb::kForWrite) != Acad::eOk) {
+    table->close();
+    return;
+  }
+  if (layer) entity->setLayer(toHostChars(layer), true);
+  model->appendAcDbEntity(id, entity);
+  table->close();
+  model->close();
+  entity->close();
+}
+
+void CTukuang::placeAttachedBlock(int kind) {
+  AcDbBlockReference* ref = nullptr;
+  AcGePoint3d target;
+  if (kind == 0) {
+    acdbOpenObject(ref, m_idTbl, AcDb::kForWrite);
+    updateTitleBarCorner();
+    target = m_ptTitleBar;
+  } else {
+    acdbOpenObject(ref, m_idJbl, AcDb::kForWrite);
+    char pos[16] = "";
+    GetPrivateProfileString(frameDataSection(), "nJBLPos", "0", pos, 15, g_DrawIniPath);
+    int rule = std::atoi(pos);
+    double h = (rule == 1 || rule == 2) ? readDwgExtents("JBL.dwg") : 0.0;
+    target = cornerLabelPosition(rule, h);
+  }
+  if (!ref) return;
+  ref->setPosition(target);
+  ref->close();
+}
+
+AcGePoint3d CTukuang::cornerLabelPosition(int rule, double h) const {
+  const AcGePoint3d& p = m_ptInsert;
+  switch (rule) {
+    case 0: return {p.x + m_fA, p.y + m_fC, p.z};
+    case 1: return {p.x + m_fA, p.y + m_fB / 2 - h / 2, p.z};
+    case 2: return {p.x + m_fA, p.y + m_fB - m_fC - h, p.z};
+    default: return p;
+  }
+}
+
+void CTukuang::moveAttachedBlock(AcDbObjectId id, AcGeVector3d offset) {
+  if (id.isNull()) return;
+  AcGeMatrix3d move;
+  move.setToTranslation(offset);
+  AcDbEntity* ref = nullptr;
+  if (acdbOpenObject(ref, id, AcDb::kForWrite) != Acad::eOk) return;
+  ref->transformBy(move);
+  ref->close();
+}

@@ -1,0 +1,246 @@
+// The DXF file writer: the sections in their order, entities with their followers, objects
+// in the order of the dictionaries that own them.
+#include "host/io/dxf_file_writer.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/symboltables.h"
+#include "host/io/dxf_file_followers.h"
+#include "host/io/dxf_file_write.h"
+#include "host/io/dxf_header.h"
+#include "host/io/dxf_objects.h"
+#include "host/rx/rxclass.h"
+
+namespace host::io {
+
+using host::db::RawObject;
+
+namespace detail {
+
+Acad::ErrorStatus FileOutFiler::writeString(AcDb::DxfCode code, const char* value) {
+  const Acad::ErrorStatus es = DxfOutFiler::writeString(code, value);
+  if (code == AcDb::kDxfSymbolName && !m_link.isNull()) {
+    writeAcDbHandle(AcDb::kDxfHardPointerId, m_link);
+    m_link = AcDbHandle();
+  }
+  return es;
+}
+
+std::string dxfTypeOf(const AcDbObject* obj) {
+  if (const RawObject* raw = RawObject::cast(obj)) return raw->type();
+  const AcRxClass* cls = obj->isA();
+  return cls ? cls->dxfName() : "";
+}
+
+bool WriteContext::fail(Acad::ErrorStatus es, std::string message) {
+  if (status == Acad::eOk) {
+    status = es == Acad::eOk ? Acad::eInvalidInput : es;
+    report.error = std::move(message);
+  }
+  return false;
+}
+
+bool WriteContext::writeRecord(const AcDbObject* obj) {
+  const RawObject* raw = RawObject::cast(obj);
+  const AcRxClass* cls = obj->isA();
+  const char* type = raw ? raw->type().c_str() : (cls ? cls->dxfName() : "");
+  const auto what = [&] {
+    return (cls ? cls->name() : std::string("object")) + " " + obj->handle().str();
+  };
+  if (!*type) {
+    report.notes.push_back(what() + " has no DXF type; left out of the file");
+    return true;
+  }
+  const Acad::ErrorStatus es = writeObjectRecord(obj, type, filer);
+  if (es != Acad::eOk)
+    return fail(es, std::string("the ") + type + " record of " + what() + " was not written: " +
+                        acadErrorStatusText(es));
+  return true;
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::isLive;
+using detail::WriteContext;
+
+AcDb::DxfCode dxf(int code) { return static_cast<AcDb::DxfCode>(code); }
+
+void section(WriteContext& w, const char* name) {
+  w.filer.writeString(dxf(0), "SECTION");
+  w.filer.writeString(dxf(2), name);
+}
+
+void endSection(WriteContext& w) { w.filer.writeString(dxf(0), "ENDSEC"); }
+
+// An entity, and after it its followers and their SEQEND.
+bool writeEntity(WriteContext& w, const AcDbEntity* ent) {
+  if (!w.writeRecord(ent)) return false;
+  const FollowerRule* rule = followerRule(ent->isA());
+  if (!rule) return true;
+  std::vector<AcDbObjectId> followers;
+  {
+    AcDbObject::HostAccess access(ent);
+    followers = rule->followers(ent);
+  }
+  if (followers.empty()) return true;
+  for (const AcDbObjectId& id : followers)
+    if (isLive(id) && !w.writeRecord(id.stub()->object)) return false;
+  auto marker = w.index.seqEnd.find(ent->stub());
+  if (marker == w.index.seqEnd.end())
+    return w.fail(Acad::eInvalidDrawing, "no SEQEND handle for the followers of " +
+                                             ent->handle().str());
+  AcDbObject::HostAccess access(ent);
+  w.filer.writeString(dxf(0), "SEQEND");
+  w.filer.writeAcDbHandle(dxf(5), marker->second->handle());
+  w.filer.writeObjectId(dxf(330), ent->objectId());
+  w.filer.writeString(dxf(100), "AcDbEntity");
+  w.filer.writeObjectId(dxf(8), ent->layerId());
+  return true;
+}
+
+bool writeEntities(WriteContext& w, const AcDbBlockTableRecord* block) {
+  for (const AcDbObjectId& id : block->entityIds()) {
+    const AcDbEntity* ent = isLive(id) ? AcDbEntity::cast(id.stub()->object) : nullptr;
+    if (ent && !writeEntity(w, ent)) return false;
+  }
+  return true;
+}
+
+// BLOCK or ENDBLK of a block record.
+void blockBoundary(WriteContext& w, const AcDbBlockTableRecord* rec, bool begin) {
+  const auto& markers = begin ? w.index.blockBegin : w.index.blockEnd;
+  auto marker = markers.find(rec->stub());
+  w.filer.writeString(dxf(0), begin ? "BLOCK" : "ENDBLK");
+  w.filer.writeAcDbHandle(dxf(5), marker != markers.end() ? marker->second->handle() : AcDbHandle());
+  w.filer.writeObjectId(dxf(330), rec->objectId());
+  w.filer.writeString(dxf(100), "AcDbEntity");
+  if (rec->isLayout() && rec->objectId() != w.db->modelSpaceId()) w.filer.writeInt16(dxf(67), 1);
+  w.filer.writeString(dxf(8), "0");
+  w.filer.writeString(dxf(100), begin ? "AcDbBlockBegin" : "AcDbBlockEnd");
+  if (!begin) return;
+  w.filer.writeString(dxf(2), rec->name());
+  Adesk::Int16 flags = 0;
+  if (rec->isAnonymous()) flags |= 1;
+  if (rec->hasAttributeDefinitions()) flags |= 2;
+  w.filer.writeInt16(dxf(70), flags);
+  w.filer.writePoint3d(dxf(10), rec->origin());
+  w.filer.writeString(dxf(3), rec->name());
+  w.filer.writeString(dxf(1), "");
+}
+
+bool writeBlocks(WriteContext& w) {
+  section(w, "BLOCKS");
+  auto* blocks = AcDbBlockTable::cast(w.db->blockTableId().stub()->object);
+  for (const AcDbObjectId& id : blocks->recordIds()) {
+    auto* rec = isLive(id) ? AcDbBlockTableRecord::cast(id.stub()->object) : nullptr;
+    if (!rec) continue;
+    if (!w.index.blockBegin.count(id.stub()) || !w.index.blockEnd.count(id.stub()))
+      return w.fail(Acad::eInvalidDrawing, "no BLOCK and ENDBLK handles for the block " +
+                                               std::string(rec->name()));
+    AcDbObject::HostAccess access(rec);
+    blockBoundary(w, rec, true);
+    if (id != w.db->modelSpaceId() && !writeEntities(w, rec)) return false;
+    blockBoundary(w, rec, false);
+  }
+  endSection(w);
+  return true;
+}
+
+bool writeModelSpace(WriteContext& w) {
+  section(w, "ENTITIES");
+  auto* model = AcDbBlockTableRecord::cast(w.db->modelSpaceId().stub()->object);
+  if (!writeEntities(w, model)) return false;
+  endSection(w);
+  return true;
+}
+
+bool inObjectsSection(const AcDbObject* obj) {
+  if (const RawObject* raw = RawObject::cast(obj)) return raw->kind() == RawObject::Kind::kObject;
+  return !AcDbEntity::cast(obj) && !AcDbSymbolTable::cast(obj) && !AcDbSymbolTableRecord::cast(obj);
+}
+
+// Every object of the OBJECTS section, each followed by what it owns: a dictionary's entries
+// in their order, then other owned objects by handle. The named objects dictionary comes
+// first; then the objects no written object owns, by handle, each with what it owns. The
+// order hangs on names and handles only, so a drawing read back is written the same way.
+bool writeObjects(WriteContext& w) {
+  section(w, "OBJECTS");
+  using Stub = const host::db::ObjectStub*;
+  const auto byHandle = [](Stub a, Stub b) { return a->handle < b->handle; };
+  std::vector<Stub> candidates;
+  std::unordered_map<Stub, std::vector<Stub>> owned;
+  for (const host::db::ObjectStub& stub : w.db->stubs())
+    if (stub.object && !stub.erased && inObjectsSection(stub.object)) candidates.push_back(&stub);
+  std::sort(candidates.begin(), candidates.end(), byHandle);
+  std::unordered_set<Stub> isCandidate(candidates.begin(), candidates.end());
+  for (Stub s : candidates) owned[s->object->ownerId().stub()].push_back(s);
+  std::unordered_set<Stub> done;
+  std::vector<Stub> stack;
+  auto walk = [&](Stub root) {
+    stack.assign(1, root);
+    while (!stack.empty()) {
+      Stub s = stack.back();
+      stack.pop_back();
+      if (!isCandidate.count(s) || !done.insert(s).second) continue;
+      if (!w.writeRecord(s->object)) return false;
+      std::vector<Stub> next;
+      if (const AcDbDictionary* dict = AcDbDictionary::cast(s->object))
+        for (const auto& [key, entry] : dict->entries()) next.push_back(entry.id.stub());
+      auto mine = owned.find(s);
+      if (mine != owned.end()) next.insert(next.end(), mine->second.begin(), mine->second.end());
+      for (auto it = next.rbegin(); it != next.rend(); ++it)
+        if (*it && !done.count(*it)) stack.push_back(*it);
+    }
+    return true;
+  };
+  if (!walk(w.db->namedObjectsDictionaryId().stub())) return false;
+  for (Stub s : candidates) {
+    if (done.count(s)) continue;
+    // From the topmost owner not written yet (owners may form a loop in a damaged file).
+    std::unordered_set<Stub> climbed{s};
+    Stub root = s;
+    for (Stub up = root->object->ownerId().stub(); isCandidate.count(up) && !done.count(up) &&
+                                                    climbed.insert(up).second;
+         up = up->object->ownerId().stub())
+      root = up;
+    if (!walk(root)) return false;
+  }
+  endSection(w);
+  return true;
+}
+
+}  // namespace
+
+Acad::ErrorStatus writeDxfText(AcDbDatabase* db, std::string& text, DxfWriteReport& report,
+                               int precision) {
+  Acad::ErrorStatus es = prepareForDxf(db);
+  if (es != Acad::eOk) {
+    report.error = "the drawing has no tables or no model space to write";
+    return es;
+  }
+  const detail::DrawingIndex index(db);
+  host::dxf::TagWriter sink;
+  sink.reserve((db->stubs().size() + 64) * 384);  // a generous guess: growing copies it all
+  detail::FileOutFiler filer(sink, db);
+  filer.setPrecision(precision);
+  WriteContext w{db, filer, index, report};
+  writeHeaderSection(db, filer);
+  const bool ok = detail::writeClassesSection(w) && detail::writeTablesSection(w) &&
+                  writeBlocks(w) && writeModelSpace(w) && writeObjects(w);
+  if (!ok) return w.status;
+  filer.writeString(dxf(0), "EOF");
+  if (filer.filerStatus() != Acad::eOk) {
+    w.fail(filer.filerStatus(), "a value of the drawing cannot be written: " + sink.error());
+    return w.status;
+  }
+  if (sink.failed()) report.notes.push_back("written with a change: " + sink.error());
+  text = sink.take();
+  return Acad::eOk;
+}
+
+}  // namespace host::io

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "host/ed/docman.h"
+#include "host/win/pathmap.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+using testsupport::ModuleSession;
+
+void setSdi(int value) {
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(value);
+  acedSetVar("SDI", &rb);
+}
+
+std::string blockPath(const ModuleSession& s, const char* name) {
+  return host::hostPath((s.install() / "Support" / "Block" / name).string());
+}
+
+TEST(TemplateDrawings, SeveralDocumentsModeOpensANewDocumentZoomedToExtents) {
+  ModuleSession s;
+  setSdi(0);
+  s.session().currentDocument().setFileName("D:\\current.dwg");
+  ASSERT_TRUE(s.run("OpenGKPMTL"));
+  s.session().runQueued();  // the texts sent to the new document
+  ASSERT_EQ(acDocManager->documentCount(), 2);
+  AcApDocument* doc = acDocManager->curDocument();
+  EXPECT_EQ(std::string(doc->fileName()), blockPath(s, "gkpmtl.dwg"));
+  EXPECT_EQ(doc->viewLog(), (std::vector<std::string>{"E"}));
+  EXPECT_NE(s.commandLine().find("Currently in Document context : D:\\current.dwg, Switching to App."),
+            std::string::npos);
+}
+
+TEST(TemplateDrawings, SingleDocumentModeReplacesTheDrawingAndZoomsToAll) {
+  ModuleSession s;
+  setSdi(1);
+  ASSERT_TRUE(s.run("OpenGLYSTL"));
+  ASSERT_EQ(acDocManager->documentCount(), 1);
+  AcApDocument* doc = acDocManager->curDocument();
+  EXPECT_EQ(std::string(doc->fileName()), blockPath(s, "glystl.dwg"));
+  EXPECT_EQ(doc->viewLog(), (std::vector<std::string>{"A"}));
+}
+
+class OpenSync : public testing::Test {
+ protected:
+  void request(const std::string& value) {
+    testsupport::writeIniValue(s.ini("OpenDoc.ini"), "OPenDoc", "filename", value.c_str());
+  }
+  ModuleSession s;
+};
+
+TEST_F(OpenSync, SingleDocumentModeSendsTheFiveTextsInOrder) {
+  setSdi(1);
+  request("1|" + blockPath(s, "tk_dl_1.dwg"));
+  ASSERT_TRUE(s.run("opensyncdwg"));
+  AcApDocument* doc = acDocManager->curDocument();
+  // Sent, in order: wipeout f off, zoom e, zoom w 0,0 5,5, regen, zoom e.
+  const std::string& out = s.commandLine();
+  size_t a = out.find("\"wipeout f off \""), b = out.find("\"zoom e \""),
+         c = out.find("\"zoom w 0,0 5,5 \""), d = out.find("\"regen \""),
+         e = out.find("\"zoom e \"", b + 1);
+  ASSERT_NE(e, std::string::npos) << out;
+  EXPECT_TRUE(a < b && b < c && c < d && d < e);
+  s.session().runQueued();
+  EXPECT_EQ(doc->viewLog(), (std::vector<std::string>{"E", "W 0,0 5,5", "REGEN", "E"}));
+}
+
+TEST_F(OpenSync, ModeThreeInSingleDocumentModeStillZoomsSmallAndRegenerates) {
+  setSdi(1);
+  request("3|" + blockPath(s, "tk_dl_1.dwg"));
+  s.run("opensyncdwg");
+  s.session().runQueued();
+  EXPECT_EQ(acDocManager->curDocument()->viewLog(), (std::vector<std::string>{"W 0,0 5,5", "REGEN"}));
+}
+
+TEST_F(OpenSync, SeveralDocumentsModeOpensEveryPathZoomedToAll) {
+  setSdi(0);
+  request("2|" + blockPath(s, "tk_dl_1.dwg") + "|" + blockPath(s, "tk_dl_2.dwg"));
+  ASSERT_TRUE(s.run("opensyncdwg"));
+  ASSERT_EQ(acDocManager->documentCount(), 3);
+  AcApDocumentIterator* it = acDocManager->newAcApDocumentIterator();
+  it->step();
+  AcApDocument* first = it->document();
+  it->step();
+  AcApDocument* second = it->document();
+  delete it;
+  EXPECT_EQ(std::string(first->fileName()), blockPath(s, "tk_dl_1.dwg"));
+  EXPECT_EQ(std::string(second->fileName()), blockPath(s, "tk_dl_2.dwg"));
+  s.session().runQueued();
+  EXPECT_EQ(second->viewLog(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(OpenSync, SingleDocumentModeOpensOnlyTheFirstPath) {
+  setSdi(1);
+  request("2|" + blockPath(s, "tk_dl_1.dwg") + "|" + blockPath(s, "tk_dl_2.dwg"));
+  s.run("opensyncdwg");
+  EXPECT_EQ(acDocManager->documentCount(), 1);
+  EXPECT_EQ(std::string(acDocManager->curDocument()->fileName()), blockPath(s, "tk_dl_1.dwg"));
+}
+
+TEST_F(OpenSync, ModeThreeInSeveralDocumentsModeSendsNoZoom) {
+  setSdi(0);
+  request("3|" + blockPath(s, "tk_dl_1.dwg"));
+  s.run("opensyncdwg");
+  s.session().runQueued();
+  EXPECT_TRUE(acDocManager->curDocument()->viewLog().empty());
+  EXPECT_NE(s.commandLine().find("\"wipeout f off \""), std::string::npos);
+}
+
+}  // namespace

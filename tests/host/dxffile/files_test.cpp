@@ -1,0 +1,193 @@
+// Drawing files of a database: reading by content, saving through a temporary file, and the
+// console's --open, --save and --svg.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "drawing_fixture.h"
+#include "host/db/symboltables.h"
+#include "host/session/transcript.h"
+#include "host/win/atomic_file.h"
+#include "host/win/codepage.h"
+#include "host/win/pathmap.h"
+#include "support/paths.h"
+#include "test_entities.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void put(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The module's form of a path of this machine (UTF-8 names): GB text, backslashes.
+std::string gb(const fs::path& p) { return host::hostPath(p.string()); }
+
+bool noted(const std::string& text) {
+  return host::transcript().commandLine().find(text) != std::string::npos;
+}
+
+class DrawingFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    registerTestEntities();
+    host::transcript().clear();
+    sample = dxftest::makeSampleDrawing();
+    // Saving keeps the extents up to date; reading a file without them computes them.
+    sample->updateExt();
+    text = dxftest::writeText(sample.get());
+  }
+  testsupport::TempDir dir;
+  std::unique_ptr<AcDbDatabase> sample;
+  std::string text;
+};
+
+TEST_F(DrawingFiles, ADrawingIsReadByItsContentWhateverItsName) {
+  const fs::path file = dir / host::gbkToUtf8("钻孔柱状图.dwg");
+  put(file, text);
+  AcDbDatabase side(false, true);
+  ASSERT_EQ(side.readDwgFile(gb(file).c_str()), Acad::eOk);
+  EXPECT_EQ(dxftest::describe(&side), dxftest::describe(sample.get()));
+  EXPECT_STREQ(side.originalFileName(), gb(file).c_str());
+}
+
+TEST_F(DrawingFiles, ReadingIntoANewDrawingReplacesItsContent) {
+  const fs::path file = dir / "a.dxf";
+  put(file, text);
+  AcDbDatabase drawing;  // the default drawing of a new document
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+  ASSERT_EQ(drawing.readDwgFile(gb(file).c_str()), Acad::eOk);
+  EXPECT_EQ(dxftest::describe(&drawing), dxftest::describe(sample.get()));
+  for (const host::db::ObjectStub& stub : drawing.stubs()) EXPECT_EQ(stub.database, &drawing);
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &drawing);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+struct Refusal {
+  const char* name;
+  std::string bytes;
+  Acad::ErrorStatus status;
+  const char* note;
+};
+
+TEST_F(DrawingFiles, FilesThatAreNotReadGiveTheirStatusAndLeaveTheDrawingAsItWas) {
+  const Refusal cases[] = {
+      {"drawing.dwg", std::string("AC1018\0\0\0\0\x01\x02", 12), Acad::eDwgFormatNotSupported,
+       "a binary DWG drawing (AC1018)"},
+      {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), Acad::eDwgFormatNotSupported,
+       "a binary DXF drawing"},
+      {"notes.dwg", "hello\n", Acad::eNotADrawingFile, "not a drawing file"},
+      {"broken.dxf", "0\nSECTION\n2\nENTITIES\n0\nVESKATESTLINE\n5\nZZ\n0\nENDSEC\n", Acad::eDxfReadAborted,
+       "not read: line 7: hexadecimal handle expected"},
+  };
+  const std::string before = dxftest::describe(sample.get());
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::transcript().clear();
+    const fs::path file = dir / c.name;
+    put(file, c.bytes);
+    EXPECT_EQ(sample->readDwgFile(gb(file).c_str()), c.status);
+    EXPECT_TRUE(noted(gb(file) + ": " + c.note)) << host::transcript().commandLine();
+    EXPECT_EQ(dxftest::describe(sample.get()), before);
+  }
+  EXPECT_EQ(sample->readDwgFile(gb(dir / "missing.dxf").c_str()), Acad::eFileNotFound);
+}
+
+TEST_F(DrawingFiles, SaveAsWritesTheDrawingAndNamesIt) {
+  const fs::path file = dir / host::gbkToUtf8("成果.dxf");
+  ASSERT_EQ(sample->saveAs(gb(file).c_str()), Acad::eOk);
+  EXPECT_EQ(slurp(file), dxftest::writeText(sample.get()));
+  EXPECT_STREQ(sample->originalFileName(), gb(file).c_str());
+  // dxfOut with fewer digits; 16 is every digit.
+  const fs::path short6 = dir / "six.dxf";
+  ASSERT_EQ(sample->dxfOut(gb(short6).c_str(), 6), Acad::eOk);
+  EXPECT_NE(slurp(short6).find("\n 21\n123457.0\n"), std::string::npos);
+  ASSERT_EQ(sample->dxfOut(gb(short6).c_str()), Acad::eOk);
+  EXPECT_EQ(slurp(short6), slurp(file));
+  EXPECT_EQ(sample->dxfOut(gb(short6).c_str(), 17), Acad::eInvalidInput);
+}
+
+TEST_F(DrawingFiles, SavingUpdatesTheExtentsFirst) {
+  const fs::path file = dir / "ext.dxf";
+  ASSERT_EQ(sample->saveAs(gb(file).c_str()), Acad::eOk);
+  // The visible lines of model space (those on the frozen and off layers too: extents
+  // count every visible entity).
+  EXPECT_EQ(sample->extmin(), AcGePoint3d(0, 0, -3));
+  EXPECT_EQ(sample->extmax(), AcGePoint3d(100, 123456.789, 0));
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readDwgFile(gb(file).c_str()), Acad::eOk);
+  EXPECT_EQ(back.extmax(), sample->extmax());
+}
+
+TEST_F(DrawingFiles, AFailedSaveLeavesTheEarlierFileWhole) {
+  const fs::path file = dir / "keep.dxf";
+  put(file, "the earlier drawing");
+  // A write fault part way through the new file.
+  host::setAtomicWriteFaultForTesting(100);
+  EXPECT_EQ(sample->saveAs(gb(file).c_str()), Acad::eOutOfDisk);
+  host::setAtomicWriteFaultForTesting(std::nullopt);
+  EXPECT_EQ(slurp(file), "the earlier drawing");
+  EXPECT_TRUE(noted(gb(file) + ": not saved"));
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(dir.path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1u) << "a temporary file was left behind";
+  EXPECT_STRNE(sample->originalFileName(), gb(file).c_str());
+  // A folder that does not exist.
+  EXPECT_EQ(sample->saveAs(gb(dir / "no" / "such" / "x.dxf").c_str()), Acad::eFileAccessErr);
+  EXPECT_EQ(sample->saveAs(""), Acad::eInvalidInput);
+}
+
+struct ConsoleRun {
+  int status = -1;
+  std::string out;
+};
+
+ConsoleRun veska(const std::string& args) {
+  const std::string cmd = (testsupport::binDir() / "veska").string() + " " + args + " 2>&1";
+  ConsoleRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST_F(DrawingFiles, TheConsoleOpensSavesAndViewsADrawing) {
+  const fs::path in = dir / "in.dxf", out = dir / "out.dxf", svg = dir / "view.svg";
+  put(in, text);
+  const ConsoleRun r = veska("--open " + in.string() + " --save " + out.string() + " --svg " +
+                             svg.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  // The console does not know the test's classes: they stay raw and come back unchanged.
+  EXPECT_EQ(slurp(out), text);
+  EXPECT_EQ(slurp(svg).rfind("<?xml", 0), 0u);
+}
+
+TEST_F(DrawingFiles, TheConsoleEndsWithStatusFourWhenTheDrawingIsNotOpenedOrSaved) {
+  ConsoleRun r = veska("--open " + (dir / "missing.dxf").string());
+  EXPECT_EQ(r.status, 4) << r.out;
+  EXPECT_NE(r.out.find("was not opened (eFileNotFound)"), std::string::npos) << r.out;
+  put(dir / "bad.dxf", "0\nSECTION\n2\nHEADER\n9\n$LTSCALE\n40\nabc\n");
+  r = veska("--open " + (dir / "bad.dxf").string());
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(r.out.find("bad.dxf: not read: line 7: real number expected"), std::string::npos)
+      << r.out;
+  r = veska("--save " + (dir / "no" / "x.dxf").string());
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(r.out.find("was not saved"), std::string::npos) << r.out;
+}
+
+}  // namespace
