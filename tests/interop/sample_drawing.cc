@@ -83,7 +83,6 @@ bool appendRecords(AcDbDatabase* db, AcDbObjectId blockId, const char* text) {
     }
     auto* ent = AcDbEntity::cast(made);
     if (!ent) return fail("not an entity: " + raw.type);
-    AcDbObject::HostAccess access(ent), blockAccess(block);
     if (rule && raw.type == "SEQEND") {  // the writer makes its own
       host::db::ObjectStub* stub = made->stub();
       stub->object = nullptr;
@@ -91,6 +90,7 @@ bool appendRecords(AcDbDatabase* db, AcDbObjectId blockId, const char* text) {
       rule = nullptr;
       continue;
     }
+    AcDbObject::HostAccess access(ent), blockAccess(block);
     if (rule && carrier) {
       ent->setOwnerId(carrier->objectId());
       AcDbObject::HostAccess carrierAccess(carrier);
