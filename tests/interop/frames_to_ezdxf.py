@@ -4,6 +4,7 @@ audit errors or fixes, sees the frame as an entity of a class it does not know, 
 bar and corner label as block references of their blocks."""
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 
@@ -30,8 +31,13 @@ def main():
     drawing = os.path.join(args.work, "frame.dxf")
     with open(script, "w", encoding="utf-8") as f:
         f.write(SCRIPT)
-    run = subprocess.run([args.console, "--script", script, "--save", drawing],
-                         capture_output=True, text=True)
+    # A copy of the sample installation: the command writes its settings into the ini files.
+    install = os.path.join(args.work, "install")
+    shutil.rmtree(install, ignore_errors=True)
+    shutil.copytree(os.path.join(os.path.dirname(args.console), "..", "install"), install,
+                    symlinks=True)
+    run = subprocess.run([args.console, "--install", install, "--script", script,
+                          "--save", drawing], capture_output=True, text=True)
     checks = Checks()
     checks.equal("console status", run.returncode, 0)
     if run.returncode != 0:
