@@ -24,7 +24,7 @@ namespace {
 
 const char* kUsage =
     R"(Usage: veska [--install DIR] [--module FILE] [--open FILE] [--script FILE|-]
-             [--save FILE] [--svg FILE]
+             [--save FILE] [--svg FILE] [--sdi]
 
 Runs one session of the drawing host with the VESKA.arx module loaded.
   --install DIR   the installation (suite.ini, Support, Ini, Data); default: the sample
@@ -34,6 +34,8 @@ Runs one session of the drawing host with the VESKA.arx module loaded.
   --script FILE   the script to run ('-' reads standard input)
   --save FILE     save the drawing as DXF (release 2004) when the script has run
   --svg FILE      write an SVG view of model space when the script has run
+  --sdi           single-document mode (system variable SDI 1): opening a drawing replaces
+                  the current one
   --help          this text
 
 Exit status: 0 done, 1 script error, 2 missing file or bad argument, 3 module not loaded,
@@ -64,6 +66,7 @@ bool readAll(std::istream& in, std::string& out) {
 int main(int argc, char** argv) {
   fs::path install = programDir() / ".." / "install";
   fs::path module = programDir() / "VESKA.arx";
+  bool sdi = false;
   std::string scriptFile, openFile, saveFile, svgFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
       openFile = v;
     } else if (a == "--save" && value(v)) {
       saveFile = v;
+    } else if (a == "--sdi") {
+      sdi = true;
     } else if (a == "--svg" && value(v)) {
       svgFile = v;
     } else {
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
   options.installDir = fs::absolute(install).lexically_normal();
   options.echo = true;
   host::Session session(options);
+  if (sdi) session.editor().sysvars.setShort("SDI", 1);
   for (auto& w : script.windows) host::win::createTopWindow(w.title, w.iconic);
   if (!session.loadModule(fs::absolute(module)))
     return fail(3, "the module " + module.string() + " did not load");

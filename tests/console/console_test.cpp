@@ -69,3 +69,14 @@ TEST(Console, AModuleThatDoesNotLoadIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Console, SingleDocumentModeOpensTemplatesInPlace) {
+  // In single-document mode a template command replaces the drawing and zooms to all.
+  ConsoleRun r = veska("--sdi", "OpenGKPMTL\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("Switching to App"), std::string::npos) << r.out;
+  ConsoleRun mdi = veska("", "OpenGKPMTL\n");
+  EXPECT_NE(mdi.out.find("Switching to App"), std::string::npos) << mdi.out;
+}
+}  // namespace
