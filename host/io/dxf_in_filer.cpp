@@ -108,7 +108,8 @@ Acad::ErrorStatus DxfInFiler::readItem(resbuf* item) {
     return Acad::eEndOfObject;
   }
   m_last.push_back(tag);
-  if (tag.code == 100) m_subclass = std::string(trimBlanks(tag.value));
+  m_placeBefore = m_place;
+  follow(tag);
   const Acad::ErrorStatus es = convert(tag, item);
   if (es != Acad::eOk) {
     clearItem(item);
@@ -152,9 +153,15 @@ Acad::ErrorStatus DxfInFiler::convert(const Tag& tag, resbuf* item) {
       v.mnInt64 = n;
       return Acad::eOk;
     case ResbufKind::String: {
-      NameKind kind = NameKind::None;
-      if (m_db && m_scope == NameScope::Subclasses) kind = nameKindOf(m_subclass, code);
-      if (m_db && m_scope == NameScope::Layer && code == 6) kind = NameKind::Linetype;
+      if (m_db && m_scope == NameScope::Layer && code == 6) {
+        // A layer takes any 6 group for its linetype; one it does not read as its own comes
+        // as nothing, which reads as the null id and as no string alike.
+        if (m_place.inBraces || !m_place.layerNamed) return Acad::eOk;
+        return readName(tag, NameKind::Linetype, item);
+      }
+      const NameKind kind = m_db && !m_place.inBraces && m_scope == NameScope::Subclasses
+                                ? nameKindOf(m_place.subclass, code)
+                                : NameKind::None;
       if (kind != NameKind::None) return readName(tag, kind, item);
       v.rstring = acutNewString(std::string(tag.value).c_str());
       return Acad::eOk;
@@ -256,6 +263,22 @@ Acad::ErrorStatus DxfInFiler::readName(const Tag& tag, NameKind kind, resbuf* it
   return Acad::eOk;
 }
 
+void DxfInFiler::follow(const Tag& tag) {
+  Place& p = m_place;
+  if (tag.code == 102) {
+    p.inBraces = !p.inBraces;  // "{NAME" opens and "}" closes; objects take any as either
+  } else if (p.inBraces) {
+    return;  // an application's groups: no subclasses and no names
+  } else if (tag.code == 100) {
+    p.subclass = std::string(trimBlanks(tag.value));
+    p.layerFlags = p.layerNamed = false;
+  } else if (p.subclass == "AcDbLayerTableRecord") {
+    // The record's name and flags come first; its own groups, the linetype among them, after.
+    if (tag.code == 2) p.layerFlags = true;
+    if (tag.code == 70 && p.layerFlags) p.layerNamed = true;
+  }
+}
+
 void DxfInFiler::setRecordClass(const AcRxClass* cls) {
   if (!cls) m_scope = NameScope::Subclasses;
   else if (cls->isDerivedFrom(AcDbLayerTableRecord::desc())) m_scope = NameScope::Layer;
@@ -265,6 +288,7 @@ void DxfInFiler::setRecordClass(const AcRxClass* cls) {
 
 Acad::ErrorStatus DxfInFiler::pushBackItem() {
   if (m_last.empty()) return Acad::eNotApplicable;
+  m_place = m_placeBefore;
   // The reader gives back the last group pushed first: push the item's groups in reverse.
   for (auto it = m_last.rbegin(); it != m_last.rend(); ++it) m_reader.pushBack(*it);
   m_last.clear();
@@ -276,7 +300,8 @@ bool DxfInFiler::atSubclassData(const char* subClassName) {
   if (!subClassName || !peek(tag)) return false;
   if (tag.code != 100 || tag.value != subClassName) return false;
   take(tag);
-  m_subclass = subClassName;
+  follow(tag);
+  m_placeBefore = m_place;
   m_last.clear();  // a consumed marker is not an item to give back
   return true;
 }

@@ -10,9 +10,10 @@
 // linetype (6). With a database, those groups come back as ids (rlname[0]) of the records of
 // that name, looked up in the database's tables or given by a name resolver. Which groups are
 // names depends on the subclass section they stand in (see nameKindOf): an object reads its
-// name groups in their own section only, except a layer, which reads its whole record (in a
-// layer record every 6 group names a linetype); objects that are neither entities nor layers
-// have no name groups.
+// name groups in their own section only, never inside an application's 102 braces (a layer
+// record's 6 group where the layer does not read it as its own, before its name and flags or
+// outside its section, comes as a null value: the null id and no string at once, as a layer
+// takes every 6 group); objects that are neither entities nor layers have no name groups.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,9 @@ class DxfInFiler : public AcDbDxfFiler {
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return m_db; }
   const std::string& errorMessage() const { return m_error; }
-  // The class of the object read, for the groups that name records in it: entities name
-  // them in the sections above, a layer in its whole record, other objects nowhere (their
-  // 2, 6, 7 and 8 groups are plain strings). Without a class the sections decide.
+  // The class of the object read, for the groups that name records in it: entities and
+  // layers name them in the sections above, other objects nowhere (their 2, 6, 7 and 8
+  // groups are plain strings). Without a class the sections decide.
   void setRecordClass(const AcRxClass* cls);
 
   // The next group. Strings are allocated with acutNewString for the caller to free; a point
@@ -111,12 +112,20 @@ class DxfInFiler : public AcDbDxfFiler {
   Acad::ErrorStatus readId(const host::dxf::Tag& tag, resbuf* item);
   Acad::ErrorStatus readBinary(const host::dxf::Tag& tag, resbuf* item);
   Acad::ErrorStatus readName(const host::dxf::Tag& tag, NameKind kind, resbuf* item);
+  // Where the group stands: subclass section, application braces, a layer's own groups.
+  void follow(const host::dxf::Tag& tag);
 
   host::dxf::TagReader& m_reader;
   AcDbDatabase* m_db;
   NameResolver* m_names;
-  std::string m_subclass;  // the last subclass marker read
   enum class NameScope { Subclasses, Layer, None } m_scope = NameScope::Subclasses;
+  // Where the reading stands; the place before the last item comes back with it.
+  struct Place {
+    std::string subclass;     // the last subclass marker read
+    bool inBraces = false;    // inside a 102 group pair of an application
+    bool layerFlags = false;  // a layer record's name read (its flags come next)
+    bool layerNamed = false;  // and its flags: the layer's own groups follow
+  } m_place, m_placeBefore;
   std::vector<host::dxf::Tag> m_last;  // the groups of the last item, for pushBackItem
   std::string m_error;
 };

@@ -73,6 +73,7 @@ bool readHostTable(ReadContext& ctx, TableKind kind, const Tag& head, const Tag&
   stub->object = table;
   table->attachStub(stub);
   DxfInFiler filer(ctx.reader, ctx.db);
+  filer.setRecordClass(table->isA());  // a table names no records
   Acad::ErrorStatus es;
   {
     AcDbObject::HostAccess access(table);
