@@ -41,7 +41,9 @@ void ReadContext::note(int line, const std::string& message) {
 bool ReadContext::next(Tag& tag) {
   if (status != Acad::eOk) return false;
   while (reader.next(tag)) {
-    if (tag.code != 999) return true;
+    if (tag.code == 999) continue;
+    tag.value = tag.value.substr(0, tag.value.find('\0'));  // texts end at a zero byte
+    return true;
   }
   if (reader.failed()) readerFault();
   return false;

@@ -17,6 +17,13 @@ using host::dxf::Tag;
 
 namespace {
 
+// Records that give a file its shape are no entities: kept, they would break it.
+bool isStructure(std::string_view type) {
+  static constexpr std::string_view kStructure[] = {"SECTION", "ENDSEC", "EOF", "TABLE",
+                                                     "ENDTAB", "BLOCK", "ENDBLK", "CLASS"};
+  return std::find(std::begin(kStructure), std::end(kStructure), type) != std::end(kStructure);
+}
+
 AcDbBlockTableRecord* blockRecord(AcDbObjectId id) {
   return id.stub() ? AcDbBlockTableRecord::cast(id.stub()->object) : nullptr;
 }
@@ -63,7 +70,7 @@ bool readFollowers(ReadContext& ctx, AcDbEntity* carrier, const FollowerRule& ru
       return makeMarker(ctx, RawObject::Kind::kSeqEnd, "SEQEND", groups, tag.line,
                         carrier->objectId());
     }
-    if (type == "ENDSEC" || type == "ENDBLK" || type == "EOF")
+    if (isStructure(type))
       return ctx.failAt(Acad::eBadDxfSequence, tag.line, std::string(type) + " in " + what);
     ReadRecord follower;
     if (!readRecord(ctx, RawObject::Kind::kEntity, follower)) return false;
@@ -136,13 +143,8 @@ bool readRecord(ReadContext& ctx, RawObject::Kind kind, ReadRecord& out) {
 }
 
 bool readEntity(ReadContext& ctx, AcDbBlockTableRecord* block) {
-  // Records that give a file its shape are no entities: kept, they would break it.
-  static constexpr std::string_view kStructure[] = {"SECTION", "ENDSEC", "EOF", "TABLE",
-                                                     "ENDTAB", "BLOCK", "ENDBLK", "CLASS"};
   Tag head;
-  if (ctx.peek(head) && head.code == 0 &&
-      std::find(std::begin(kStructure), std::end(kStructure), trimBlanks(head.value)) !=
-          std::end(kStructure))
+  if (ctx.peek(head) && head.code == 0 && isStructure(trimBlanks(head.value)))
     return ctx.failAt(Acad::eBadDxfSequence, head.line,
                       std::string(trimBlanks(head.value)) + " where an entity was expected");
   ReadRecord record;

@@ -24,8 +24,8 @@ bool parseBlockHead(ReadContext& ctx, const std::vector<Tag>& groups, BlockHead&
   for (const Tag& g : groups) {
     if (g.code == 100) inHead = false;
     if (inHead && g.code == 330 && head.owner == 0 && !handleOf(ctx, g, head.owner)) return false;
-    if (g.code == 2 && head.name.empty()) head.name = std::string(trimBlanks(g.value));
-    if (g.code == 3 && altName.empty()) altName = std::string(trimBlanks(g.value));
+    if (g.code == 2 && head.name.empty()) head.name = std::string(g.value);
+    if (g.code == 3 && altName.empty()) altName = std::string(g.value);
     if (g.code == 10 || g.code == 20 || g.code == 30) {
       if (!ctx.reader.asDouble(g, head.origin[g.code / 10 - 1])) return ctx.readerFault();
     }

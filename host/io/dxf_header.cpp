@@ -105,7 +105,7 @@ bool name(ReadContext& ctx, const std::vector<Tag>& values, std::string_view var
           int code, std::string& out, int& outLine) {
   const Tag* t = group(values, code);
   if (!t) return missing(ctx, var, line, code);
-  out = std::string(trimBlanks(t->value));
+  out = std::string(t->value);  // names keep their blanks, as the records do
   outLine = t->line;
   return true;
 }

@@ -255,7 +255,7 @@ Acad::ErrorStatus DxfInFiler::readBinary(const Tag& tag, resbuf* item) {
 }
 
 Acad::ErrorStatus DxfInFiler::readName(const Tag& tag, NameKind kind, resbuf* item) {
-  const std::string_view name = trimBlanks(tag.value);
+  const std::string_view name = tag.value;  // as the record keeps its name: blanks and all
   const AcDbObjectId id =
       m_names ? m_names->resolve(kind, name, tag.line) : lookUpName(m_db, kind, name);
   item->resval.rlname[0] = id.asOldId();
