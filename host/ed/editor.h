@@ -22,6 +22,7 @@ struct Editor {
   std::map<std::string, HostCommand> hostCommands;  // upper-case names
   std::vector<std::string> running;                  // names of the commands in progress
   bool applicationContext = false;                   // a session command is running
+  int cancels = 0;                                   // Esc answers taken so far
 };
 
 // The editor of the current session (a default one when no session is running).
@@ -32,6 +33,10 @@ void setEditor(Editor* ed);
 // name, any case) or a host command. False for an unknown name, which is printed.
 bool runCommand(const std::string& name);
 void registerHostCommand(const std::string& name, HostCommand fn);
+// Runs fn as the host command of that name: recorded for undo as one, and undone at once
+// when the user cancels it (an Esc answer), so a cancelled command leaves the drawing as it
+// was. True when it ran to its end without a cancel.
+bool runHostAction(const std::string& name, const HostCommand& fn);
 
 // Takes the next answer for a command that asks. An empty queue answers Esc, and the
 // transcript says so once per command.

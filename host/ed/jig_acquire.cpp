@@ -69,6 +69,7 @@ AcEdJig::Event AcEdJig::nextEvent() {
         if (!has(kDontEchoCancelForCtrlC)) host::transcript().print("*Cancel*");
         return ev;
       case host::ed::InputItem::Kind::kDialog:
+      case host::ed::InputItem::Kind::kGrip:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");
         return ev;
     }
