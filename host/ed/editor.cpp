@@ -6,6 +6,7 @@
 
 #include "host/db/database.h"
 #include "host/db/undo.h"
+#include "host/ed/docman.h"
 #include "host/ed/entsel_names.h"
 #include "host/rx/rxclass.h"
 #include "host/session/transcript.h"
@@ -60,6 +61,12 @@ void reportOpenObjects(const std::string& command) {
                             " " + obj->handle().str() + " open");
   }
 }
+bool drawingOpen() { return acDocManager->curDocument() != nullptr; }
+
+bool refuseWithoutDrawing(const std::string& command) {
+  host::transcript().print("\nNo drawing is open: " + command + " needs one.\n");
+  return false;
+}
 }  // namespace
 
 Editor& editor() {
@@ -69,8 +76,11 @@ Editor& editor() {
 
 void setEditor(Editor* ed) { g_editor = ed; }
 
-void registerHostCommand(const std::string& name, HostCommand fn) {
-  editor().hostCommands[upper(name)] = std::move(fn);
+void registerHostCommand(const std::string& name, HostCommand fn, bool needsDrawing) {
+  Editor& ed = editor();
+  ed.hostCommands[upper(name)] = std::move(fn);
+  if (needsDrawing) ed.hostCommandsWithoutDrawing.erase(upper(name));
+  else ed.hostCommandsWithoutDrawing.insert(upper(name));
 }
 
 bool runCommand(const std::string& typed) {
@@ -84,8 +94,10 @@ bool runCommand(const std::string& typed) {
     name.erase(0, 1);
   }
   if (global) name = "_" + name;
+  const std::string key = upper(global ? name.substr(1) : name);
   if (AcEdCommand* cmd = ed.commands.lookupCmd(name.c_str())) {
     bool session = (cmd->commandFlags() & ACRX_CMD_SESSION) != 0;
+    if (!session && !drawingOpen()) return refuseWithoutDrawing(key);
     bool wasApp = ed.applicationContext;
     ed.applicationContext = session;
     ed.running.push_back(cmd->globalName());
@@ -102,9 +114,9 @@ bool runCommand(const std::string& typed) {
     group.close();
     return true;
   }
-  std::string key = upper(name[0] == '_' ? name.substr(1) : name);
   auto it = ed.hostCommands.find(key);
   if (it != ed.hostCommands.end()) {
+    if (!ed.hostCommandsWithoutDrawing.count(key) && !drawingOpen()) return refuseWithoutDrawing(key);
     const HostCommand fn = it->second;  // a command may register others
     runHostAction(key, fn);
     return true;
