@@ -1,5 +1,7 @@
-// Drawing files of a database: reading by content, saving as DXF through a temporary file.
+// Drawing files of a database: reading by content (ASCII DXF or the host's own file), saving
+// through a temporary file, as the host's own file for a ".dwg" name and as DXF otherwise.
 #include <cerrno>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "host/io/dxf_file_reader.h"
 #include "host/io/dxf_file_writer.h"
 #include "host/io/dxf_tag.h"
+#include "host/io/native_drawing.h"
 #include "host/session/transcript.h"
 #include "host/win/atomic_file.h"
 #include "host/win/pathmap.h"
@@ -19,8 +22,9 @@ void noteFor(const char* fileName, const std::string& message) {
   host::transcript().note(std::string(fileName) + ": " + message);
 }
 
-// The file's bytes, or the status that tells why there are none (noted).
-Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes) {
+// The file's bytes, or the status that tells why there are none (noted). native: the file is
+// the host's own drawing file, else ASCII DXF.
+Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes, bool& native) {
   switch (host::readWholeFile(host::nativePath(fileName), kMaxDrawingBytes, bytes)) {
     case host::FileReadResult::kOk: break;
     case host::FileReadResult::kMissing:
@@ -33,6 +37,8 @@ Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes) {
       noteFor(fileName, std::string("cannot be read: ") + std::strerror(errno));
       return Acad::eFileAccessErr;
   }
+  native = host::io::looksLikeNativeDrawing(bytes);
+  if (native) return Acad::eOk;
   switch (host::dxf::detectDrawingFile(std::string_view(bytes).substr(0, 512))) {
     case host::dxf::FileKind::AsciiDxf: return Acad::eOk;
     case host::dxf::FileKind::Dwg:
@@ -48,17 +54,36 @@ Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes) {
   return Acad::eNotADrawingFile;
 }
 
-Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int precision) {
+// A name ending in ".dwg" (letters in any case) takes the host's own drawing file.
+bool namesNativeFile(std::string_view fileName) {
+  if (fileName.size() < 4) return false;
+  std::string ext(fileName.substr(fileName.size() - 4));
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".dwg";
+}
+
+template <class Report>
+Acad::ErrorStatus reported(const char* fileName, Acad::ErrorStatus es, const Report& report,
+                           const char* failed) {
+  for (const std::string& note : report.notes) noteFor(fileName, note);
+  if (es != Acad::eOk) noteFor(fileName, failed + report.error);
+  return es;
+}
+
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int precision, bool native) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
   db->updateExt();
   std::string text;
-  host::io::DxfWriteReport report;
-  const Acad::ErrorStatus es = host::io::writeDxfText(db, text, report, precision);
-  for (const std::string& note : report.notes) noteFor(fileName, note);
-  if (es != Acad::eOk) {
-    noteFor(fileName, "not saved: " + report.error);
-    return es;
+  Acad::ErrorStatus es;
+  if (native) {
+    host::io::NativeReport report;
+    es = reported(fileName, host::io::writeNativeDrawing(db, text, report), report, "not saved: ");
+  } else {
+    host::io::DxfWriteReport report;
+    es = reported(fileName, host::io::writeDxfText(db, text, report, precision), report,
+                  "not saved: ");
   }
+  if (es != Acad::eOk) return es;
   if (!host::writeFileAtomically(host::nativePath(fileName), text)) {
     const int err = errno;
     noteFor(fileName, std::string("not saved: ") + std::strerror(err));
@@ -76,17 +101,19 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const char* fileName, int, bool, con
     return Acad::eInvalidOpenState;
   }
   std::string bytes;
-  Acad::ErrorStatus es = readDrawingBytes(fileName, bytes);
+  bool native = false;
+  Acad::ErrorStatus es = readDrawingBytes(fileName, bytes, native);
   if (es != Acad::eOk) return es;
   // Read into a scratch database: a refused file leaves this one as it was.
   AcDbDatabase read(false, m_noDocument);
-  host::io::DxfReadReport report;
-  es = host::io::readDxfText(bytes, &read, report);
-  for (const std::string& note : report.notes) noteFor(fileName, note);
-  if (es != Acad::eOk) {
-    noteFor(fileName, "not read: " + report.error);
-    return es;
+  if (native) {
+    host::io::NativeReport report;
+    es = reported(fileName, host::io::readNativeDrawing(bytes, &read, report), report, "not read: ");
+  } else {
+    host::io::DxfReadReport report;
+    es = reported(fileName, host::io::readDxfText(bytes, &read, report), report, "not read: ");
   }
+  if (es != Acad::eOk) return es;
   // The file's content becomes this database's; the old content goes with the scratch one.
   std::swap(m_stubs, read.m_stubs);
   std::swap(m_byHandle, read.m_byHandle);
@@ -128,7 +155,8 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const char* fileName, const char*) {
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const char* fileName, bool, AcDb::AcDbDwgVersion,
                                        const void*) {
-  const Acad::ErrorStatus es = writeDrawing(this, fileName, -1);
+  const Acad::ErrorStatus es =
+      writeDrawing(this, fileName, -1, fileName && namesNativeFile(fileName));
   if (es == Acad::eOk) m_originalFileName = fileName;
   return es;
 }
@@ -136,7 +164,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const char* fileName, bool, AcDb::AcDbDwg
 Acad::ErrorStatus AcDbDatabase::dxfOut(const char* fileName, int precision, AcDb::AcDbDwgVersion,
                                        bool) {
   if (precision < 0 || precision > 16) return Acad::eInvalidInput;
-  const Acad::ErrorStatus es = writeDrawing(this, fileName, precision == 16 ? -1 : precision);
+  const Acad::ErrorStatus es =
+      writeDrawing(this, fileName, precision == 16 ? -1 : precision, false);
   if (es == Acad::eOk) m_originalFileName = fileName;
   return es;
 }

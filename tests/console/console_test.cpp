@@ -80,3 +80,30 @@ TEST(Console, SingleDocumentModeOpensTemplatesInPlace) {
   EXPECT_NE(mdi.out.find("Switching to App"), std::string::npos) << mdi.out;
 }
 }  // namespace
+
+namespace {
+std::string head(const std::string& file, std::size_t n) {
+  std::ifstream in(file, std::ios::binary);
+  std::string s(n, '\0');
+  in.read(s.data(), static_cast<std::streamsize>(n));
+  s.resize(static_cast<std::size_t>(in.gcount()));
+  return s;
+}
+
+TEST(Console, ADwgNameSavesTheHostsOwnFileWhichOpensAgain) {
+  testsupport::TempDir dir;
+  const std::string dwg = (dir / "frame.dwg").string(), dxf = (dir / "frame.dxf").string();
+  ConsoleRun r = veska("--save " + dwg,
+                       "TK\n@dialog 2250 radio 2288\n@dialog 2250 ok\n100,50\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(head(dwg, 16), std::string("SQLite format 3\0", 16));
+  r = veska("--open " + dwg + " --save " + dxf);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(head(dxf, 1 << 20).find("\nCTukuang\n"), std::string::npos);
+  // A damaged file is refused with its fault.
+  std::ofstream(dwg, std::ios::binary | std::ios::trunc) << std::string("SQLite format 3\0garbage", 23);
+  r = veska("--open " + dwg);
+  EXPECT_EQ(r.status, 4) << r.out;
+  EXPECT_NE(r.out.find("the file is damaged"), std::string::npos) << r.out;
+}
+}  // namespace
