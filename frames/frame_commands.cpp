@@ -13,7 +13,7 @@
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
 #include "host/ed/acedcommand.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/entsel.h"
 #include "host/ed/entsel_names.h"

@@ -9,7 +9,7 @@
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/ge/scale3d.h"
 #include "host/win/profile.h"

@@ -7,7 +7,7 @@
 #include "app/suite_bridge.h"
 #include "frames/frame_data.h"
 #include "host/db/database.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/suite/suite.h"
 #include "host/win/filesearch.h"

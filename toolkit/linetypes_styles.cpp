@@ -4,7 +4,7 @@
 
 #include "app/hoststrings.h"
 #include "host/db/symboltables.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"

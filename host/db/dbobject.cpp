@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
-#include "host/session/transcript.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <exception>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/rx/rxclass.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/objectid.h"
 #include "host/gi/recorder.h"
+#include "host/objectid.h"
 
 namespace host::ed {
 

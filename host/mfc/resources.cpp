@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/mfc/extension_module.h"
-#include "host/session/transcript.h"
 
 namespace host::mfc {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/base/cmdline.h"
 #include "host/ed/acedcommand.h"
-#include "host/ed/cmdline.h"
 #include "host/ed/commandstack.h"
 #include "host/ed/editor.h"
 #include "host/ed/sysvars.h"
