@@ -31,7 +31,7 @@ AcApDocManager* acDocManagerPtr() {
 }
 
 AcApDocument* AcApDocManager::curDocument() const {
-  return hasSession() ? &session().currentDocument() : nullptr;
+  return hasSession() ? session().activeDocument() : nullptr;
 }
 
 int AcApDocManager::documentCount() const {

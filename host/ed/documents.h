@@ -11,8 +11,9 @@ namespace host::ed {
 class Documents {
  public:
   virtual ~Documents() = default;
-  // There is always a current document while the session lives.
+  // currentDocument makes a new drawing when none is open; activeDocument is null then.
   virtual AcApDocument& currentDocument() = 0;
+  virtual AcApDocument* activeDocument() const = 0;
   virtual std::vector<std::unique_ptr<AcApDocument>>& documents() = 0;
   virtual AcApDocument& newDocument() = 0;
   virtual void setCurrentDocument(AcApDocument& doc) = 0;

@@ -53,8 +53,10 @@ class Session : public ed::Documents {
   // the last one, until the queue is empty.
   void runQueued();
 
-  // Documents. There is always a current one while the session lives.
+  // Documents. A session starts with one; when the last is closed there is none.
+  // currentDocument makes a new drawing when none is open; activeDocument is null then.
   Document& currentDocument() override;
+  Document* activeDocument() const override { return m_current; }
   std::vector<std::unique_ptr<Document>>& documents() override { return m_documents; }
   Document& newDocument() override;
   void setCurrentDocument(Document& doc) override;
