@@ -1,14 +1,14 @@
 #pragma once
-// The handlers of the module's commands. Each takes no arguments and returns nothing.
+// The handlers of the module's commands. Each takes no arguments and returns nothing. A feature
+// folder declares its own handlers; this header gathers them for the command table and declares
+// those of app/ and the commands not built yet.
+#include "frames/frame_commands.h"
 
 // Drawing numbers.
 void qxwtSetCommand();
 void qxwtRollbackCommand();
 void qxwtMakeCommand();
-// Frames.
-void createTukuangCommand();
-void editTukuangCommand();
-void writeTukuangDataCommand();
+// Frames (the others in frames/frame_commands.h).
 void createTukuangFromDataCommand();
 // Stratum lines and polylines.
 void cxbjCommand();

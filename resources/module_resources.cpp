@@ -1,10 +1,8 @@
 #include "resources/module_resources.h"
 
-#include "host/mfc/resources.h"
 #include "resources/frame_dialog_template.h"
 
-void registerModuleResources(HINSTANCE module) {
-  host::mfc::registerResources(module, {frameDialogTemplate()}, frameDialogBitmaps());
+void hostModuleResourceSection(ModuleResourceSection& section) {
+  section.dialogs = {frameDialogTemplate()};
+  section.bitmaps = frameDialogBitmaps();
 }
-
-void unregisterModuleResources(HINSTANCE module) { host::mfc::unregisterResources(module); }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/db/blockreference.h"
 #include "host/db/symboltables.h"
 #include "host/ed/findfile.h"
