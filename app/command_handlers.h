@@ -3,6 +3,7 @@
 // folder declares its own handlers; this header gathers them for the command table and declares
 // those of app/ and the commands not built yet.
 #include "frames/frame_commands.h"
+#include "symbols/symbol_commands.h"
 
 // Drawing numbers.
 void qxwtSetCommand();
@@ -10,11 +11,6 @@ void qxwtRollbackCommand();
 void qxwtMakeCommand();
 // Frames (the others in frames/frame_commands.h).
 void createTukuangFromDataCommand();
-// Stratum lines and polylines.
-void cxbjCommand();
-void xgbxCommand();
-void adddCommand();
-void deldCommand();
 // Suite programs and help.
 void goPelkarCommand();
 void RunMorvik();
@@ -24,22 +20,10 @@ void addFkdCommand();
 void addDpCommand();
 void addGcCommand();
 // Geological lines and linetypes.
-void dyxCommand();
 void jdbzhCommand();
 void nhjdbzhCommand();
 void pxbzhCommand();
 void nhpxbzhCommand();
-void zzzxBCommand();
-void zzzxXCommand();
-void bldzjxCommand();
-void bzhjcxCommand();
-void bzdtxCommand();
-void dzldfjxCommand();
-void ycfhdfjxCommand();
-void ycfjxCommand();
-void qfhxCommand();
-void hyxCommand();
-void soillCommand();
 // Template drawings: each opens its drawing of the block folder.
 void openGkpmtlCommand();
 void openGktctlCommand();

@@ -1,8 +1,9 @@
 #include "resources/module_resources.h"
 
 #include "resources/frame_dialog_template.h"
+#include "resources/soil_scale_dialog_template.h"
 
 void hostModuleResourceSection(ModuleResourceSection& section) {
-  section.dialogs = {frameDialogTemplate()};
+  section.dialogs = {frameDialogTemplate(), soilScaleDialogTemplate()};
   section.bitmaps = frameDialogBitmaps();
 }

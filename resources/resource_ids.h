@@ -48,3 +48,6 @@ inline constexpr unsigned IDC_EDIT_TITLE_BAR = 2344;
 inline constexpr unsigned IDC_CORNER_LABEL_CHECK = 2285;
 inline constexpr unsigned IDC_CORNER_LABEL_POS = 2332;
 inline constexpr unsigned IDC_CORNER_LABEL_PICTURE = 2306;
+
+// Controls of the soil linetype scale dialog (IDD_SOIL_LINETYPE_SCALE).
+inline constexpr unsigned IDC_SOIL_SCALE = 2345;
