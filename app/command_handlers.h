@@ -10,11 +10,6 @@ void createTukuangCommand();
 void editTukuangCommand();
 void writeTukuangDataCommand();
 void createTukuangFromDataCommand();
-// Stratum lines and polylines.
-void cxbjCommand();
-void xgbxCommand();
-void adddCommand();
-void deldCommand();
 // Suite programs and help.
 void goPelkarCommand();
 void RunMorvik();
@@ -24,22 +19,10 @@ void addFkdCommand();
 void addDpCommand();
 void addGcCommand();
 // Geological lines and linetypes.
-void dyxCommand();
 void jdbzhCommand();
 void nhjdbzhCommand();
 void pxbzhCommand();
 void nhpxbzhCommand();
-void zzzxBCommand();
-void zzzxXCommand();
-void bldzjxCommand();
-void bzhjcxCommand();
-void bzdtxCommand();
-void dzldfjxCommand();
-void ycfhdfjxCommand();
-void ycfjxCommand();
-void qfhxCommand();
-void hyxCommand();
-void soillCommand();
 // Template drawings: each opens its drawing of the block folder.
 void openGkpmtlCommand();
 void openGktctlCommand();

@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/command_handlers.h"
+#include "symbols/symbol_commands.h"
 
 namespace {
 constexpr const char* kTool = "TALVO_TOOL";

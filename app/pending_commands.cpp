@@ -1,6 +1,7 @@
 // Commands whose drawing work is not in this build yet: each says so on the command line, so
 // that the command table stays whole and scripts see a clear answer.
 #include "app/command_handlers.h"
+#include "symbols/symbol_commands.h"
 #include "host/ed/cmdline.h"
 
 namespace {
@@ -25,13 +26,4 @@ void pxbzhCommand() { notYet("PXBZH"); }
 void nhpxbzhCommand() { notYet("NHPXBZH"); }
 void zzzxBCommand() { notYet("ZZZX_B"); }
 void zzzxXCommand() { notYet("ZZZX_X"); }
-void bldzjxCommand() { notYet("BLDZJX"); }
-void bzhjcxCommand() { notYet("BZHJCX"); }
-void bzdtxCommand() { notYet("BZDTX"); }
-void dzldfjxCommand() { notYet("DZLDFJX"); }
-void ycfhdfjxCommand() { notYet("YCFHDFJX"); }
-void ycfjxCommand() { notYet("YCFJX"); }
-void qfhxCommand() { notYet("QFHX"); }
-void hyxCommand() { notYet("HYX"); }
-void soillCommand() { notYet("SOILL"); }
 void sctlCommand() { notYet("SCTL"); }

@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
   }
   for (auto& item : script.items) session.input().push(item);
   session.runQueued();
-  std::fputs("\n", stdout);
+  const std::string& shown = session.transcript().commandLine();
+  if (!shown.empty() && shown.back() != '\n') std::fputs("\n", stdout);
   AcDbDatabase* db = session.currentDocument().database();
   if (!saveFile.empty()) {
     const std::string gbPath = host::hostPath(fs::absolute(saveFile).lexically_normal().string());

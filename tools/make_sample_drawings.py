@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Draws the sample installation's support drawings (title bars, the corner label and the
 nine template drawings) as DXF R2004 text in the GB code page, under the file names the
-module looks for. Run it after changing a drawing; the results are kept in install/."""
+module looks for, and the sample section drawing that the line commands work on. Run it
+after changing a drawing; the results are kept in install/."""
 import os
 import sys
 
 import ezdxf
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "install", "Support", "Block")
+SAMPLES = os.path.join(os.path.dirname(__file__), "..", "install", "Samples")
 
 
 def new_doc():
@@ -72,8 +74,54 @@ def template(name, title):
     doc.saveas(os.path.join(OUT, name + ".dwg"))
 
 
+def section_drawing():
+    """A geological section: a ground line, two stratum lines, lines that meet them, a hidden
+    work layer, cultivated-soil lines of two linetype scales and a locked layer."""
+    doc = new_doc()
+    for name, pattern in [("gengtu1", [6, 4, -2]), ("gengtu", [8, 6, -2])]:
+        doc.linetypes.add(name, pattern, description=name)
+    layers = [("TaLVO_DiMianXian", 3, False, False), ("TaLVO_PouXian", 2, False, False),
+              ("TaLVO_JieXian", 5, False, False), ("TaLVO_ZuanKong", 4, False, False),
+              ("TaLVO_GengTu", 30, False, False), ("Talvo_temp", 8, True, False),
+              ("TaLVO_TuKuang", 7, False, True)]
+    for name, colour, off, locked in layers:
+        layer = doc.layers.add(name, color=colour)
+        if off:
+            layer.off()
+        if locked:
+            layer.lock()
+    msp = doc.modelspace()
+
+    def pline(points, layer, closed=False, **attribs):
+        msp.add_lwpolyline(points, close=closed, dxfattribs={"layer": layer, **attribs})
+
+    # Ground line and the two stratum lines below it.
+    pline([(0, 100), (20, 102), (40, 101), (60, 103), (80, 102), (100, 100)], "TaLVO_DiMianXian")
+    pline([(0, 90), (30, 88), (60, 89), (100, 87)], "TaLVO_PouXian")
+    pline([(0, 80), (50, 78), (100, 79)], "TaLVO_PouXian")
+    # A lens on the stratum layer (closed, so never a stratum line itself).
+    pline([(70, 84), (80, 84), (80, 82), (70, 82)], "TaLVO_PouXian", closed=True)
+    # A boundary that meets the upper stratum line at (30, 88) and the lower one at (50, 78),
+    # with two vertices a hair apart near its middle.
+    pline([(30, 88), (40, 84), (40.05, 83.95), (50, 78)], "TaLVO_JieXian")
+    # A borehole: a vertical line through everything.
+    pline([(90, 100.4), (90, 70)], "TaLVO_ZuanKong")
+    # A work line on the hidden layer and a frame line on the locked layer, both ending at the
+    # upper stratum line's vertex (60, 89).
+    pline([(60, 89), (66, 95)], "Talvo_temp")
+    pline([(60, 89), (54, 95)], "TaLVO_TuKuang")
+    # Cultivated soil under the ground line, drawn with two linetype scales, and one on the
+    # locked layer.
+    pline([(0, 98), (20, 100), (40, 99)], "TaLVO_GengTu", linetype="gengtu1", ltscale=30.0)
+    pline([(60, 101), (80, 100), (100, 98)], "TaLVO_GengTu", linetype="gengtu1", ltscale=50.0)
+    pline([(40, 99), (60, 101)], "TaLVO_TuKuang", linetype="gengtu1", ltscale=20.0)
+    os.makedirs(SAMPLES, exist_ok=True)
+    doc.saveas(os.path.join(SAMPLES, "section.dxf"))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    section_drawing()
     title_bar("tk_dl_1", "岩土工程勘察院", [("设计", "SJ"), ("审核", "SH")])
     title_bar("tk_dl_2", "岩土工程勘察院", [("工程编号", "GCBH"), ("审定", "SD")])
     title_bar("TBL", "岩土工程勘察院", [("设计", "SJ")])

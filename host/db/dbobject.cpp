@@ -4,6 +4,8 @@
 #include <string>
 
 #include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/symboltables.h"
 #include "host/db/filers.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
@@ -200,6 +202,21 @@ bool AcDbObject::hasPersistentReactor(AcDbObjectId reactor) const {
 void AcDbObject::modified(const AcDbObject*) {}
 void AcDbObject::erased(const AcDbObject*, bool) {}
 
+namespace {
+// The platform refuses to open an entity on a locked layer for write.
+bool onLockedLayer(const AcDbObject* object) {
+  const AcDbEntity* entity = AcDbEntity::cast(object);
+  if (!entity) return false;
+  AcDbObject::HostAccess access(entity);
+  host::db::ObjectStub* layerStub = entity->layerId().stub();
+  const AcDbLayerTableRecord* layer =
+      layerStub ? AcDbLayerTableRecord::cast(layerStub->object) : nullptr;
+  if (!layer) return false;
+  AcDbObject::HostAccess layerAccess(layer);
+  return layer->isLocked();
+}
+}  // namespace
+
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                      bool openErased) {
   obj = nullptr;
@@ -207,6 +224,7 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
   if (!stub) return Acad::eNullObjectId;
   if (!stub->object) return Acad::eUnknownHandle;
   if (stub->erased && !openErased) return Acad::eWasErased;
+  if (mode == AcDb::kForWrite && onLockedLayer(stub->object)) return Acad::eOnLockedLayer;
   Acad::ErrorStatus es = stub->object->openAs(mode);
   if (es == Acad::eOk) obj = stub->object;
   return es;

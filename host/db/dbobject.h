@@ -109,7 +109,8 @@ struct AcDbObject::HostAccess {
 };
 
 // Opens an object by id. Read: several readers, refused while open for write or notify.
-// Write: refused while open in any mode. Notify: allowed in every state.
+// Write: refused while open in any mode, and with eOnLockedLayer for an entity on a locked
+// layer. Notify: allowed in every state.
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased = false);
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,

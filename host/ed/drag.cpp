@@ -101,6 +101,7 @@ int acedDragGen(const ads_name ss, const char* pmt, int, int (*scnf)(ads_point p
         continue;
       case InputItem::Kind::kText: {
         host::transcript().print(item.text);
+        host::transcript().answerEnded();
         double pt[3];
         if (parsePointAnswer(item.text, userInputState().lastPoint, pt)) {
           for (int i = 0; i < 3; ++i) p[i] = pt[i];
@@ -112,6 +113,7 @@ int acedDragGen(const ads_name ss, const char* pmt, int, int (*scnf)(ads_point p
         break;
       }
       case InputItem::Kind::kEnter:
+        host::transcript().answerEnded();
         if (!req.has(RSG_NONULL)) return RTNONE;
         if (req.has(RSG_OTHER)) {
           req.takeKeyword(std::string());
@@ -121,6 +123,7 @@ int acedDragGen(const ads_name ss, const char* pmt, int, int (*scnf)(ads_point p
         break;
       case InputItem::Kind::kEscape:
         host::transcript().print("*Cancel*");
+        host::transcript().answerEnded();
         return RTCAN;
       case InputItem::Kind::kDialog:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");

@@ -43,6 +43,7 @@ void registerHostCommand(const std::string& name, HostCommand fn) {
 
 bool runCommand(const std::string& typed) {
   Editor& ed = editor();
+  host::transcript().commandStarted(typed);
   std::string name = typed;
   // "_", "." and "'" prefixes (global name, built-in, transparent) in any mix.
   bool global = false;

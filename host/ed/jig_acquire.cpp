@@ -55,10 +55,12 @@ AcEdJig::Event AcEdJig::nextEvent() {
         continue;
       case host::ed::InputItem::Kind::kText:
         host::transcript().print(item.text);
+        host::transcript().answerEnded();
         ev.kind = parsePoint(item.text, ev.point) ? Event::kPoint : Event::kText;
         ev.text = std::move(item.text);
         return ev;
       case host::ed::InputItem::Kind::kEnter:
+        host::transcript().answerEnded();
         if (has(kNullResponseAccepted)) {
           ev.kind = Event::kNull;
           return ev;
@@ -67,6 +69,7 @@ AcEdJig::Event AcEdJig::nextEvent() {
         continue;
       case host::ed::InputItem::Kind::kEscape:
         if (!has(kDontEchoCancelForCtrlC)) host::transcript().print("*Cancel*");
+        host::transcript().answerEnded();
         return ev;
       case host::ed::InputItem::Kind::kDialog:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");

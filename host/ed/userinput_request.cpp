@@ -20,9 +20,11 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
     switch (item.kind) {
       case InputItem::Kind::kText:
         host::transcript().print(item.text);
+        host::transcript().answerEnded();
         text = std::move(item.text);
         return true;
       case InputItem::Kind::kEnter:
+        host::transcript().answerEnded();
         if (!has(RSG_NONULL)) {
           result = RTNONE;
           return false;
@@ -36,6 +38,7 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
         continue;
       case InputItem::Kind::kEscape:
         host::transcript().print("*Cancel*");
+        host::transcript().answerEnded();
         result = RTCAN;
         return false;
       case InputItem::Kind::kDragSample:

@@ -7,12 +7,30 @@
 namespace host {
 
 void Transcript::print(std::string_view gbk) {
+  if (gbk.empty()) return;
+  if (m_afterAnswer && gbk.front() == '\n') gbk.remove_prefix(1);
+  m_afterAnswer = false;
   m_commandLine.append(gbk);
+  if (gbk.empty()) return;
   if (m_echo) {
     std::string u = gbkToUtf8(gbk);
     std::fwrite(u.data(), 1, u.size(), stdout);
     std::fflush(stdout);
   }
+}
+
+void Transcript::commandStarted(std::string_view typed) {
+  std::string line;
+  if (!m_commandLine.empty() && m_commandLine.back() != '\n') line += '\n';
+  line += "Command: ";
+  line += typed;
+  print(line);
+  answerEnded();
+}
+
+void Transcript::answerEnded() {
+  if (!m_commandLine.empty() && m_commandLine.back() != '\n') print("\n");
+  m_afterAnswer = true;
 }
 
 void Transcript::note(std::string_view gbk) {
@@ -38,6 +56,7 @@ int Transcript::messageBox(std::string_view text, std::string_view caption, unsi
 
 void Transcript::clear() {
   m_commandLine.clear();
+  m_afterAnswer = false;
   m_boxes.clear();
 }
 

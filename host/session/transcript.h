@@ -16,6 +16,11 @@ struct MessageBoxRecord {
 class Transcript {
  public:
   void print(std::string_view gbk);             // command line output, as printed
+  // The command prompt's line: "Command: NAME" as the user typed it, then a new line.
+  void commandStarted(std::string_view typed);
+  // An answer was typed and Enter pressed: the answer's line ends. A text that then begins
+  // with its own line break does not open a blank line.
+  void answerEnded();
   void note(std::string_view gbk);              // a host remark ("[host] ..."), on its own line
   int messageBox(std::string_view text, std::string_view caption, unsigned type);
 
@@ -30,6 +35,7 @@ class Transcript {
   std::string m_commandLine;
   std::vector<MessageBoxRecord> m_boxes;
   bool m_echo = false;
+  bool m_afterAnswer = false;
 };
 
 // The transcript of the running session.

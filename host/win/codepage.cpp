@@ -9,6 +9,7 @@ namespace {
 
 std::string convert(std::string_view in, const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
+  const bool fromUtf8 = std::string_view(from) == "UTF-8";
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
   std::string out;
   out.reserve(in.size() * 3 / 2 + 8);
@@ -22,10 +23,14 @@ std::string convert(std::string_view in, const char* to, const char* from) {
     out.append(buf, static_cast<size_t>(dst - buf));
     if (rc == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
-      // An invalid or truncated sequence: mark it and go on with the next byte.
+      // An invalid or truncated sequence, or a character the target lacks: mark it and go
+      // on after it (a UTF-8 character is skipped whole, so it leaves one mark).
       out.push_back('?');
-      ++src;
-      --left;
+      size_t skip = 1;
+      if (fromUtf8)
+        while (skip < left && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+      src += skip;
+      left -= skip;
     }
   }
   iconv_close(cd);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ed/cmdline.h"
 #include "userinput_fixture.h"
 
 namespace {
@@ -63,10 +64,13 @@ TEST_F(PointInput, TranscriptReadsLikeACommandLine) {
   answers({"abc", "3,4"});
   ads_point p;
   ASSERT_EQ(acedGetPoint(nullptr, "\nFirst point: ", p), RTNORM);
-  EXPECT_EQ(transcript(), "\nFirst point: abc\nInvalid point.\nFirst point: 3,4");
+  EXPECT_EQ(transcript(), "\nFirst point: abc\nInvalid point.\nFirst point: 3,4\n");
+  // A message after an accepted answer starts a line of its own.
+  acutPrintf("Taken.");
   answers({"<Esc>"});
   ASSERT_EQ(acedGetPoint(nullptr, "\nNext point: ", p), RTCAN);
-  EXPECT_EQ(transcript(), "\nFirst point: abc\nInvalid point.\nFirst point: 3,4\nNext point: *Cancel*");
+  EXPECT_EQ(transcript(),
+            "\nFirst point: abc\nInvalid point.\nFirst point: 3,4\nTaken.\nNext point: *Cancel*\n");
 }
 
 TEST_F(PointInput, RelativePointsFollowTheLastPoint) {

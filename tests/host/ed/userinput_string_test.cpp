@@ -58,7 +58,7 @@ TEST_F(StringInput, WordsOfOneLineInTurn) {
   EXPECT_STREQ(g.buf, "b");
   ASSERT_EQ(acedGetString(1, "\n4: ", g.buf), RTNORM);
   EXPECT_STREQ(g.buf, "c d") << "the rest of the line";
-  EXPECT_EQ(transcript(), "\n1: a\n2: \n3: b\n4: c d");
+  EXPECT_EQ(transcript(), "\n1: a\n2: \n3: b\n4: c d\n");
 }
 
 TEST_F(StringInput, LongAnswersAreCutTo132Bytes) {
@@ -79,7 +79,7 @@ TEST_F(StringInput, LongAnswersAreCutTo132Bytes) {
     ASSERT_EQ(acedGetString(1, "\nText: ", g.buf), RTNORM);
     EXPECT_EQ(std::string(g.buf), c.kept);
     EXPECT_TRUE(g.intact());
-    EXPECT_EQ(transcript(), "\nText: " + c.typed) << "the echo shows what was typed";
+    EXPECT_EQ(transcript(), "\nText: " + c.typed + "\n") << "the echo shows what was typed";
   }
 }
 

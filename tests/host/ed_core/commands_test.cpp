@@ -5,6 +5,7 @@
 #include "host/ed/commandstack.h"
 #include "host/ed/editor.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/userinput.h"
 #include "host/session/session.h"
 
 namespace {
@@ -93,6 +94,19 @@ TEST_F(Commands, AFaultingCommandEndsAloneWithANote) {
   acedRegCmds->addCommand("G", "BAD", "BAD", 0, [] { throw std::out_of_range("index 9"); });
   EXPECT_TRUE(session.command("BAD"));
   EXPECT_NE(out().find("command BAD failed: index 9"), std::string::npos);
+}
+
+TEST_F(Commands, TheCommandLineShowsEachCommandAndAnswerOnItsOwnLine) {
+  acedRegCmds->addCommand("G", "HEIGHT", "HEIGHT", 0, [] {
+    ads_real h = 1.0;
+    if (acedGetReal("\nHeight <1>: ", &h) == RTNORM) acutPrintf("Height %q set.", h);
+  });
+  session.input().pushText("height 2.5");
+  session.input().pushText("nosuch");
+  session.runQueued();
+  EXPECT_EQ(out(),
+            "Command: height\nHeight <1>: 2.5\nHeight 2.5 set.\n"
+            "Command: nosuch\nUnknown command \"NOSUCH\".  Press F1 for help.\n");
 }
 
 TEST(SystemVariables, TypedValuesAndRefusals) {

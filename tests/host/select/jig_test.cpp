@@ -106,7 +106,7 @@ TEST_F(Jig, EnterEndsTheDragOnlyWhenANullResponseIsAccepted) {
   LineJig refusing(pt(0, 0), 0);
   EXPECT_EQ(drag(refusing, {"<Enter>", "5,5"}), AcEdJig::kNormal);
   EXPECT_EQ(refusing.log, "su");
-  EXPECT_EQ(transcript(), "\nNext point: \nNext point: 5,5");
+  EXPECT_EQ(transcript(), "\nNext point: \nNext point: 5,5\n");
 }
 
 TEST_F(Jig, KeywordsAndOtherText) {

@@ -13,3 +13,7 @@ TEST(Codepage, TruncatedSequenceIsMarkedNotDropped) {
   std::string cut = std::string("图").substr(0, 1) ;
   EXPECT_EQ(host::gbkToUtf8("a" + cut), "a?");
 }
+
+TEST(Codepage, CharacterWithoutGbFormLeavesOneMark) {
+  EXPECT_EQ(host::utf8ToGbk("a\xF0\x9F\x98\x80" "b\xE0\xB8\x81"), "a?b?");  // an emoji, a Thai letter
+}

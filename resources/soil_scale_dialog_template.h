@@ -1,0 +1,5 @@
+#pragma once
+// Template 1017: the linetype scale of the cultivated-soil lines.
+#include "host/mfc/resources.h"
+
+DialogTemplate soilScaleDialogTemplate();

@@ -1,0 +1,23 @@
+#pragma once
+// The handlers of the commands of the geological lines, linetypes and polyline editing. Each
+// takes no arguments and returns nothing.
+
+// Guide lines and fold axes.
+void dyxCommand();
+void zzzxBCommand();
+void zzzxXCommand();
+// Linetype states and the cultivated-soil linetype scale.
+void bldzjxCommand();
+void bzhjcxCommand();
+void bzdtxCommand();
+void dzldfjxCommand();
+void ycfhdfjxCommand();
+void ycfjxCommand();
+void qfhxCommand();
+void hyxCommand();
+void soillCommand();
+// Stratum lines and polylines.
+void cxbjCommand();
+void xgbxCommand();
+void adddCommand();
+void deldCommand();
