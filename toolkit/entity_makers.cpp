@@ -1,6 +1,6 @@
 #include "toolkit/entity_makers.h"
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/db/circle.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"

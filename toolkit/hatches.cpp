@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/hoststrings.h"
-#include "app/suite_bridge.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/install_folder.h"
 #include "host/db/circle.h"
 #include "host/db/hatch.h"
 #include "host/db/polyline.h"

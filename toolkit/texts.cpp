@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/db/text.h"
 #include "toolkit/model_space.h"
 
