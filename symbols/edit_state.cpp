@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/findfile.h"
