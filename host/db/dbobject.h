@@ -5,7 +5,7 @@
 
 #include "host/db/dbtypes.h"
 #include "host/db/errorstatus.h"
-#include "host/db/objectid.h"
+#include "host/objectid.h"
 #include "host/rx/rxobject.h"
 
 class AcDbDwgFiler;
@@ -91,6 +91,7 @@ class AcDbObject : public AcRxObject {
   bool m_modifiedGraphics = false;
   int m_hostAccess = 0;  // the host reading or writing files: assertions pass
   std::vector<AcDbObjectId> m_reactors;
+  void recordForUndo();  // the state before a write open, when a command is being recorded
   friend struct HostAccess;
 };
 

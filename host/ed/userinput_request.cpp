@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "host/base/transcript.h"
 #include "host/db/resbuf.h"
 #include "host/ed/editor.h"
 #include "host/ed/userinput.h"
-#include "host/session/transcript.h"
 #include "host/win/gbkchars.h"
 
 namespace host::ed {
@@ -52,6 +52,7 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
         return false;
       case InputItem::Kind::kDragSample:
       case InputItem::Kind::kDialog:
+      case InputItem::Kind::kGrip:
         break;
     }
     // A cursor sample or a dialog action where the command asks for a value: the script and
