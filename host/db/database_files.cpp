@@ -1,16 +1,12 @@
-// Drawing files of a database: reading by content (ASCII DXF or the host's own file), saving
-// through a temporary file, as the host's own file for a ".dwg" name and as DXF otherwise.
+// Drawing files of a database: reading by content, saving through a temporary file, each in
+// the format the registry of drawing formats names.
 #include <cerrno>
-#include <cctype>
 #include <cstring>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
-#include "host/io/dxf_file_reader.h"
-#include "host/io/dxf_file_writer.h"
-#include "host/io/dxf_tag.h"
-#include "host/io/native_drawing.h"
-#include "host/session/transcript.h"
+#include "host/db/drawing_formats.h"
 #include "host/win/atomic_file.h"
 #include "host/win/pathmap.h"
 
@@ -22,9 +18,9 @@ void noteFor(const char* fileName, const std::string& message) {
   host::transcript().note(std::string(fileName) + ": " + message);
 }
 
-// The file's bytes, or the status that tells why there are none (noted). native: the file is
-// the host's own drawing file, else ASCII DXF.
-Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes, bool& native) {
+// The file's bytes, or the status that tells why there are none (noted).
+Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes,
+                                   const host::db::DrawingFormat*& format) {
   switch (host::readWholeFile(host::nativePath(fileName), kMaxDrawingBytes, bytes)) {
     case host::FileReadResult::kOk: break;
     case host::FileReadResult::kMissing:
@@ -37,56 +33,37 @@ Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes, boo
       noteFor(fileName, std::string("cannot be read: ") + std::strerror(errno));
       return Acad::eFileAccessErr;
   }
-  native = host::io::looksLikeNativeDrawing(bytes);
-  if (native) return Acad::eOk;
-  switch (host::dxf::detectDrawingFile(std::string_view(bytes).substr(0, 512))) {
-    case host::dxf::FileKind::AsciiDxf: return Acad::eOk;
-    case host::dxf::FileKind::Dwg:
-      noteFor(fileName, "a binary DWG drawing (" + bytes.substr(0, 6) +
-                            "); the host reads drawings saved as ASCII DXF");
-      return Acad::eDwgFormatNotSupported;
-    case host::dxf::FileKind::BinaryDxf:
-      noteFor(fileName, "a binary DXF drawing; the host reads ASCII DXF");
-      return Acad::eDwgFormatNotSupported;
-    case host::dxf::FileKind::Unknown: break;
+  host::db::Recognition recognition;
+  format = host::db::drawingFormatOf(std::string_view(bytes).substr(0, host::db::kRecognisedBytes),
+                                     recognition);
+  if (recognition.kind == host::db::Recognition::Kind::kRefused) {
+    noteFor(fileName, recognition.why);
+    return recognition.refusal;
   }
+  if (format && format->read) return Acad::eOk;
   noteFor(fileName, "not a drawing file");
   return Acad::eNotADrawingFile;
 }
 
-// A name ending in ".dwg" (letters in any case) takes the host's own drawing file.
-bool namesNativeFile(std::string_view fileName) {
-  if (fileName.size() < 4) return false;
-  std::string ext(fileName.substr(fileName.size() - 4));
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".dwg";
-}
-
-template <class Report>
-Acad::ErrorStatus reported(const char* fileName, Acad::ErrorStatus es, const Report& report,
-                           const char* failed) {
-  for (const std::string& note : report.notes) noteFor(fileName, note);
-  if (es != Acad::eOk) noteFor(fileName, failed + report.error);
-  return es;
-}
-
-Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int precision, bool native) {
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int precision,
+                               const host::db::DrawingFormat* format) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
+  if (!format || !format->write) {
+    noteFor(fileName, "not saved: no drawing format writes this file");
+    return Acad::eNotImplementedYet;
+  }
   db->updateExt();
   std::string text;
-  Acad::ErrorStatus es;
-  if (native) {
-    host::io::NativeReport report;
-    es = reported(fileName, host::io::writeNativeDrawing(db, text, report), report, "not saved: ");
-  } else {
-    host::io::DxfWriteReport report;
-    es = reported(fileName, host::io::writeDxfText(db, text, report, precision), report,
-                  "not saved: ");
+  host::db::DrawingFileReport report;
+  const Acad::ErrorStatus es = format->write(db, text, precision, report);
+  for (const std::string& note : report.notes) noteFor(fileName, note);
+  if (es != Acad::eOk) {
+    noteFor(fileName, "not saved: " + report.error);
+    return es;
   }
-  if (es != Acad::eOk) return es;
   if (!host::writeFileAtomically(host::nativePath(fileName), text)) {
     const int err = errno;
-    noteFor(fileName, std::string("not saved: ") + std::strerror(err));
+    noteFor(fileName, "not saved: " + host::lastWriteFailure());
     return err == ENOSPC ? Acad::eOutOfDisk : Acad::eFileAccessErr;
   }
   return Acad::eOk;
@@ -101,19 +78,18 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const char* fileName, int, bool, con
     return Acad::eInvalidOpenState;
   }
   std::string bytes;
-  bool native = false;
-  Acad::ErrorStatus es = readDrawingBytes(fileName, bytes, native);
+  const host::db::DrawingFormat* format = nullptr;
+  Acad::ErrorStatus es = readDrawingBytes(fileName, bytes, format);
   if (es != Acad::eOk) return es;
   // Read into a scratch database: a refused file leaves this one as it was.
   AcDbDatabase read(false, m_noDocument);
-  if (native) {
-    host::io::NativeReport report;
-    es = reported(fileName, host::io::readNativeDrawing(bytes, &read, report), report, "not read: ");
-  } else {
-    host::io::DxfReadReport report;
-    es = reported(fileName, host::io::readDxfText(bytes, &read, report), report, "not read: ");
+  host::db::DrawingFileReport report;
+  es = format->read(bytes, &read, report);
+  for (const std::string& note : report.notes) noteFor(fileName, note);
+  if (es != Acad::eOk) {
+    noteFor(fileName, "not read: " + report.error);
+    return es;
   }
-  if (es != Acad::eOk) return es;
   // The file's content becomes this database's; the old content goes with the scratch one.
   std::swap(m_stubs, read.m_stubs);
   std::swap(m_byHandle, read.m_byHandle);
@@ -156,7 +132,7 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const char* fileName, const char*) {
 Acad::ErrorStatus AcDbDatabase::saveAs(const char* fileName, bool, AcDb::AcDbDwgVersion,
                                        const void*) {
   const Acad::ErrorStatus es =
-      writeDrawing(this, fileName, -1, fileName && namesNativeFile(fileName));
+      writeDrawing(this, fileName, -1, fileName ? host::db::drawingFormatForName(fileName) : nullptr);
   if (es == Acad::eOk) m_originalFileName = fileName;
   return es;
 }
@@ -164,8 +140,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const char* fileName, bool, AcDb::AcDbDwg
 Acad::ErrorStatus AcDbDatabase::dxfOut(const char* fileName, int precision, AcDb::AcDbDwgVersion,
                                        bool) {
   if (precision < 0 || precision > 16) return Acad::eInvalidInput;
-  const Acad::ErrorStatus es =
-      writeDrawing(this, fileName, precision == 16 ? -1 : precision, false);
+  const Acad::ErrorStatus es = writeDrawing(this, fileName, precision == 16 ? -1 : precision,
+                                            host::db::drawingFormatNamed("DXF"));
   if (es == Acad::eOk) m_originalFileName = fileName;
   return es;
 }

@@ -35,16 +35,13 @@ struct Session::Services : AcDbHostApplicationServices {
   Session& session;
 };
 
-Transcript& transcript() {
-  static Transcript fallback;
-  return g_current ? g_current->transcript() : fallback;
-}
-
 Session::Session(Options options) : m_options(std::move(options)) {
+  m_previousState = setCurrentSessionState(&m_state);
   m_previous = g_current;
   g_current = this;
   ed::setEditor(&m_editor);
-  m_transcript.setEcho(m_options.echo);
+  m_editor.documents = this;
+  transcript().setEcho(m_options.echo);
   if (m_options.suiteConfig.empty() && !m_options.installDir.empty())
     m_options.suiteConfig = m_options.installDir / "suite.ini";
   if (!m_options.suiteConfig.empty()) suite::setConfigFile(m_options.suiteConfig);
@@ -63,7 +60,7 @@ Session::Session(Options options) : m_options(std::move(options)) {
   ed::setMainWindow(m_mainWindow);
   m_services = std::make_unique<Services>(*this);
   acdbSetHostApplicationServices(m_services.get());
-  newDocument();
+  m_starting = &newDocument();
 }
 
 Session::~Session() {
@@ -77,6 +74,7 @@ Session::~Session() {
   win::destroyTopWindow(m_mainWindow);
   ed::setMainWindow(nullptr);
   g_current = m_previous;
+  setCurrentSessionState(m_previousState);
   ed::setEditor(m_previous ? &m_previous->m_editor : nullptr);
   if (m_previous) {
     ed::setMainWindow(m_previous->m_mainWindow);
@@ -129,10 +127,16 @@ void Session::runQueued() {
       case ed::InputItem::Kind::kGrip: ed::gripEdit(item.text); break;
       case ed::InputItem::Kind::kDragSample:
       case ed::InputItem::Kind::kDialog:
-        m_transcript.note("at the command prompt, \"" + item.text + "\" was not asked for");
+        transcript().note("at the command prompt, \"" + item.text + "\" was not asked for");
+        m_editor.input.recordRefusal("at the command prompt, \"" + item.text +
+                                     "\" was not asked for");
         break;
     }
   }
+}
+
+Document* Session::startingDocument() const {
+  return m_starting && m_starting->replacements() == 0 ? m_starting : nullptr;
 }
 
 Document& Session::currentDocument() { return m_current ? *m_current : newDocument(); }
@@ -150,6 +154,7 @@ void Session::setCurrentDocument(Document& doc) {
 
 void Session::closeDocument(Document& doc) {
   bool wasCurrent = m_current == &doc;
+  if (m_starting == &doc) m_starting = nullptr;
   std::erase_if(m_documents, [&](auto& d) { return d.get() == &doc; });
   if (wasCurrent) {
     m_current = nullptr;

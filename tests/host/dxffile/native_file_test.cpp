@@ -10,7 +10,7 @@
 #include "drawing_fixture.h"
 #include "host/db/symboltables.h"
 #include "host/io/native_drawing.h"
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 #include "host/win/pathmap.h"
 #include "support/paths.h"
 #include "test_entities.h"
