@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/command_handlers.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"

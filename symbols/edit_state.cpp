@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "toolkit/hoststrings.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/findfile.h"
 #include "host/ed/selection.h"
