@@ -43,6 +43,8 @@ SystemVariables::SystemVariables() {
   sh("CMDACTIVE", 0, 0, 255);
   m_vars["CMDACTIVE"].readOnly = true;
   re("PLINEWID", 0.0);
+  re("TEXTSIZE", 2.5);
+  re("CIRCLERAD", 0.0);
   re("HPSCALE", 1.0);
   re("HPANG", 0.0);
   st("CECOLOR", "BYLAYER");
