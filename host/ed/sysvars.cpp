@@ -36,6 +36,7 @@ SystemVariables::SystemVariables() {
   };
   sh("OSMODE", 4133, 0, 16383);
   sh("SDI", 0, 0, 3);
+  sh("OSNAPCOORD", 1, 0, 2);
   sh("ORTHOMODE", 0, 0, 1);
   sh("CMDECHO", 1, 0, 1);
   sh("FILEDIA", 1, 0, 1);
