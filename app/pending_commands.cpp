@@ -2,7 +2,7 @@
 // that the command table stays whole and scripts see a clear answer.
 #include "app/command_handlers.h"
 #include "symbols/symbol_commands.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 
 namespace {
 void notYet(const char* name) { acutPrintf("\n%s: not available in this build.\n", name); }
@@ -12,10 +12,6 @@ void qxwtSetCommand() { notYet("QXWTSET"); }
 void qxwtRollbackCommand() { notYet("QXWTROLLBACK"); }
 void qxwtMakeCommand() { notYet("QXWTMAKE"); }
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
-void cxbjCommand() { notYet("CXBJ"); }
-void xgbxCommand() { notYet("XGBX"); }
-void adddCommand() { notYet("addd"); }
-void deldCommand() { notYet("deld"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }

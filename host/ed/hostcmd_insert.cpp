@@ -10,7 +10,7 @@
 #include "host/ed/hostcmd_prompts.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 #include "host/win/pathmap.h"
 
 namespace host::ed {

@@ -8,7 +8,7 @@
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_prompts.h"
 #include "host/ed/userinput.h"
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 
 namespace host::ed {
 namespace {

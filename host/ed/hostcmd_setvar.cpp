@@ -10,7 +10,7 @@
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 
 namespace host::ed {
 namespace {

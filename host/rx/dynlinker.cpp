@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 #include "host/win/wintypes.h"
 
 namespace host::rx {
@@ -120,6 +120,13 @@ bool AcRxDynamicLinker::unloadAll() {
     }
   }
   return all;
+}
+
+void* AcRxDynamicLinker::moduleSymbol(void* instance, const char* name) const {
+  if (!instance || !name) return nullptr;
+  for (auto& m : m_modules)
+    if (m->handle == instance) return dlsym(m->handle, name);
+  return nullptr;
 }
 
 bool AcRxDynamicLinker::unlockApplication(void* appId) {
