@@ -30,7 +30,7 @@ AcApDocManager* acDocManagerPtr() {
 }
 
 AcApDocument* AcApDocManager::curDocument() const {
-  return hasSession() ? &session().currentDocument() : nullptr;
+  return hasSession() ? session().activeDocument() : nullptr;
 }
 
 int AcApDocManager::documentCount() const {

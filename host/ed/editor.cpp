@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "host/db/database.h"
+#include "host/ed/docman.h"
 #include "host/rx/rxclass.h"
 #include "host/session/transcript.h"
 
@@ -28,6 +29,12 @@ void reportOpenObjects(const std::string& command) {
                             " " + obj->handle().str() + " open");
   }
 }
+bool drawingOpen() { return acDocManager->curDocument() != nullptr; }
+
+bool refuseWithoutDrawing(const std::string& command) {
+  host::transcript().print("\nNo drawing is open: " + command + " needs one.\n");
+  return false;
+}
 }  // namespace
 
 Editor& editor() {
@@ -37,8 +44,11 @@ Editor& editor() {
 
 void setEditor(Editor* ed) { g_editor = ed; }
 
-void registerHostCommand(const std::string& name, HostCommand fn) {
-  editor().hostCommands[upper(name)] = std::move(fn);
+void registerHostCommand(const std::string& name, HostCommand fn, bool needsDrawing) {
+  Editor& ed = editor();
+  ed.hostCommands[upper(name)] = std::move(fn);
+  if (needsDrawing) ed.hostCommandsWithoutDrawing.erase(upper(name));
+  else ed.hostCommandsWithoutDrawing.insert(upper(name));
 }
 
 bool runCommand(const std::string& typed) {
@@ -52,8 +62,10 @@ bool runCommand(const std::string& typed) {
     name.erase(0, 1);
   }
   if (global) name = "_" + name;
+  const std::string key = upper(global ? name.substr(1) : name);
   if (AcEdCommand* cmd = ed.commands.lookupCmd(name.c_str())) {
     bool session = (cmd->commandFlags() & ACRX_CMD_SESSION) != 0;
+    if (!session && !drawingOpen()) return refuseWithoutDrawing(key);
     bool wasApp = ed.applicationContext;
     ed.applicationContext = session;
     ed.running.push_back(cmd->globalName());
@@ -68,9 +80,9 @@ bool runCommand(const std::string& typed) {
     reportOpenObjects(cmd->globalName());
     return true;
   }
-  std::string key = upper(name[0] == '_' ? name.substr(1) : name);
   auto it = ed.hostCommands.find(key);
   if (it != ed.hostCommands.end()) {
+    if (!ed.hostCommandsWithoutDrawing.count(key) && !drawingOpen()) return refuseWithoutDrawing(key);
     ed.running.push_back(key);
     it->second();
     ed.running.pop_back();

@@ -3,6 +3,7 @@
 // commands being run and the host's own commands.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Editor {
   SystemVariables sysvars;
   InputQueue input;
   std::map<std::string, HostCommand> hostCommands;  // upper-case names
+  std::set<std::string> hostCommandsWithoutDrawing;  // of those, the ones that need no drawing
   std::vector<std::string> running;                  // names of the commands in progress
   bool applicationContext = false;                   // a session command is running
 };
@@ -29,9 +31,11 @@ Editor& editor();
 void setEditor(Editor* ed);
 
 // Runs a command by name, as typed on the command line: a module command (global or local
-// name, any case) or a host command. False for an unknown name, which is printed.
+// name, any case) or a host command. With no drawing open only the commands that need none
+// run (session commands, host commands registered so). False when nothing ran: an unknown
+// name or a command that needs a drawing; the command line says which.
 bool runCommand(const std::string& name);
-void registerHostCommand(const std::string& name, HostCommand fn);
+void registerHostCommand(const std::string& name, HostCommand fn, bool needsDrawing = true);
 
 // Takes the next answer for a command that asks. An empty queue answers Esc, and the
 // transcript says so once per command.

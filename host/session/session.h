@@ -48,8 +48,10 @@ class Session {
   // the last one, until the queue is empty.
   void runQueued();
 
-  // Documents. There is always a current one while the session lives.
+  // Documents. A session starts with one; when the last is closed there is none.
+  // currentDocument makes a new drawing when none is open; activeDocument is null then.
   Document& currentDocument();
+  Document* activeDocument() const { return m_current; }
   std::vector<std::unique_ptr<Document>>& documents() { return m_documents; }
   Document& newDocument();
   void setCurrentDocument(Document& doc);

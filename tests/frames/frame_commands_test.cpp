@@ -124,6 +124,18 @@ TEST(FrameCommands, ACancelledCornerPickMakesNothing) {
   EXPECT_TRUE(entitiesOf("CTukuang").empty());
 }
 
+TEST(FrameCommands, WithNoDrawingOpenTheFrameCommandsAreNotRun) {
+  ModuleSession s;
+  s.session().closeDocument(s.session().currentDocument());
+  for (const char* name : {"TK", "EDITK", "WTKD"}) {
+    EXPECT_FALSE(s.run(name)) << name;
+    EXPECT_NE(s.commandLine().find(std::string("No drawing is open: ") + name + " needs one."),
+              std::string::npos)
+        << s.commandLine();
+  }
+  EXPECT_EQ(acDocManager->documentCount(), 0);
+}
+
 TEST(FrameCommands, TheEditButtonOpensTheTitleBarDrawingInsteadOfAFrame) {
   ModuleSession s;
   resbuf sdi{};

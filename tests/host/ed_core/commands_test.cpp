@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "host/db/database.h"
 #include "host/ed/acedcommand.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/commandstack.h"
+#include "host/ed/docman.h"
 #include "host/ed/editor.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"
@@ -107,6 +109,25 @@ TEST_F(Commands, TheCommandLineShowsEachCommandAndAnswerOnItsOwnLine) {
   EXPECT_EQ(out(),
             "Command: height\nHeight <1>: 2.5\nHeight 2.5 set.\n"
             "Command: nosuch\nUnknown command \"NOSUCH\".  Press F1 for help.\n");
+}
+
+TEST_F(Commands, WithNoDrawingOpenOnlyCommandsThatNeedNoneRun) {
+  acedRegCmds->addCommand("G", "DOC", "DOC", 0, countingCommand);
+  acedRegCmds->addCommand("G", "APP", "APP", ACRX_CMD_SESSION, countingCommand);
+  host::ed::registerHostCommand("HOSTFREE", countingCommand, false);
+  session.closeDocument(session.currentDocument());
+  ASSERT_EQ(acDocManager->curDocument(), nullptr);
+  ASSERT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
+  EXPECT_FALSE(session.command("DOC"));
+  EXPECT_FALSE(session.command("zoom"));
+  EXPECT_EQ(g_calls, 0);
+  EXPECT_NE(out().find("Command: DOC\nNo drawing is open: DOC needs one.\n"), std::string::npos)
+      << out();
+  EXPECT_NE(out().find("No drawing is open: ZOOM needs one."), std::string::npos);
+  EXPECT_TRUE(session.command("APP"));
+  EXPECT_TRUE(session.command("hostfree"));
+  EXPECT_EQ(g_calls, 2);
+  EXPECT_EQ(acDocManager->documentCount(), 0) << "nothing made a drawing behind the user's back";
 }
 
 TEST(SystemVariables, TypedValuesAndRefusals) {
