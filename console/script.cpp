@@ -45,6 +45,17 @@ bool directive(const std::string& line, int number, Script& script, ScriptError&
       return false;
     }
     add(Kind::kDialog, rest);
+  } else if (verb == "grip") {
+    // The grip nearest a point, and where it goes (given here or by the next answer).
+    const size_t gap = rest.find(' ');
+    const std::string at = rest.substr(0, gap);
+    const std::string to = gap == std::string::npos ? std::string() : trim(rest.substr(gap + 1));
+    if (at.empty() || to.find(' ') != std::string::npos) {
+      error = {number, "@grip needs a point and may have a second, as in @grip 10,20 30,20"};
+      return false;
+    }
+    add(Kind::kGrip, at);
+    if (!to.empty()) add(Kind::kText, to);
   } else if (verb == "text") {
     add(Kind::kText, rest);  // a whole answer with blanks, taken as it stands
   } else if (verb == "window") {
@@ -107,6 +118,10 @@ const char* scriptHelp() {
     @enter           Enter
     @text WORDS      one answer with blanks in it, taken as it stands
     @drag X,Y        a cursor position while a drag runs (its last event follows)
+    @grip X,Y [X2,Y2]
+                     at the command prompt: the grip nearest X,Y (of the entities shown,
+                     within the pick box) is made hot and stretched to X2,Y2, or to the
+                     point that the next answer gives (@drag lines before it are drawn)
     @dialog ID ACTION [ARGS]
                      an action for the dialog with resource id ID, taken when it runs:
                        set CTRL TEXT      type TEXT into an edit or combo box

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/db/dictionary.h"
+#include "host/db/undo.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
 #include "host/session/transcript.h"
@@ -25,6 +26,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_noDocu
 }
 
 AcDbDatabase::~AcDbDatabase() {
+  m_undo.reset();
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   for (auto& stub : m_stubs) {
@@ -66,10 +68,16 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   host::db::ObjectStub* stub = newStub();
   stub->object = obj;
   obj->attachStub(stub);
+  if (m_undo) m_undo->objectAdded(obj);
   // A new resident object is open for write until its maker closes it.
   obj->openAs(AcDb::kForWrite);
   id = AcDbObjectId(stub);
   return Acad::eOk;
+}
+
+host::db::UndoHistory& AcDbDatabase::undoHistory() {
+  if (!m_undo) m_undo = std::make_unique<host::db::UndoHistory>(this);
+  return *m_undo;
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj) {

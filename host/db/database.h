@@ -16,6 +16,9 @@ class AcDbLayerTable;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
 class AcGeMatrix3d;
+namespace host::db {
+class UndoHistory;
+}
 
 class AcDbDatabase : public AcRxObject {
  public:
@@ -132,6 +135,8 @@ class AcDbDatabase : public AcRxObject {
   host::db::ObjectStub* newStub();
   void setNamedObjectsDictionaryId(AcDbObjectId id) { m_namedObjects = id; }
   void setHandseed(AcDbHandle h) { if (h > m_nextHandle) m_nextHandle = h; }
+  // What commands changed, for undo (made on first use).
+  host::db::UndoHistory& undoHistory();
 
  private:
   std::deque<host::db::ObjectStub> m_stubs;  // stable addresses
@@ -150,6 +155,7 @@ class AcDbDatabase : public AcRxObject {
   int m_insunits = 4;  // millimetres
   AcGePoint3d m_insbase;
   std::string m_originalFileName;
+  std::unique_ptr<host::db::UndoHistory> m_undo;
   friend struct DatabaseBuilder;
 
  public:

@@ -7,6 +7,7 @@
 #include "host/db/entity.h"
 #include "host/db/symboltables.h"
 #include "host/db/filers.h"
+#include "host/db/undo.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
 #include "host/session/transcript.h"
@@ -94,6 +95,7 @@ Acad::ErrorStatus AcDbObject::openAs(AcDb::OpenMode mode) {
       m_state = OpenState::kWrite;
       m_modified = false;
       m_modifiedGraphics = false;
+      recordForUndo();
       return Acad::eOk;
     case AcDb::kForNotify:
       // Notify opens nest inside any other open and are closed first.
@@ -156,7 +158,13 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
   if (m_readers > 1) return Acad::eWasOpenForRead;
   m_state = OpenState::kWrite;
   m_readers = 0;
+  recordForUndo();
   return Acad::eOk;
+}
+
+void AcDbObject::recordForUndo() {
+  AcDbDatabase* db = m_stub ? m_stub->database : nullptr;
+  if (db && db->undoHistory().recording()) db->undoHistory().objectOpenedForWrite(this);
 }
 
 Acad::ErrorStatus AcDbObject::downgradeOpen() {

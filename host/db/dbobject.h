@@ -91,6 +91,7 @@ class AcDbObject : public AcRxObject {
   bool m_modifiedGraphics = false;
   int m_hostAccess = 0;  // the host reading or writing files: assertions pass
   std::vector<AcDbObjectId> m_reactors;
+  void recordForUndo();  // the state before a write open, when a command is being recorded
   friend struct HostAccess;
 };
 

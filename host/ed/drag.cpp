@@ -126,6 +126,7 @@ int acedDragGen(const ads_name ss, const char* pmt, int, int (*scnf)(ads_point p
         host::transcript().answerEnded();
         return RTCAN;
       case InputItem::Kind::kDialog:
+      case InputItem::Kind::kGrip:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");
         return RTCAN;
     }

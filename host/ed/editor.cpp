@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <exception>
+#include <optional>
 
 #include "host/db/database.h"
+#include "host/db/undo.h"
 #include "host/ed/docman.h"
+#include "host/ed/entsel_names.h"
 #include "host/rx/rxclass.h"
 #include "host/session/transcript.h"
 
@@ -17,6 +20,35 @@ std::string upper(const std::string& s) {
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
+
+AcDbDatabase* workingDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// Undo records a command's changes as one group of the drawing it started in.
+class UndoGroup {
+ public:
+  explicit UndoGroup(const std::string& name) : m_db(workingDrawing()) {
+    if (m_db) m_db->undoHistory().begin(name);
+  }
+  ~UndoGroup() { close(); }
+  UndoGroup(const UndoGroup&) = delete;
+  UndoGroup& operator=(const UndoGroup&) = delete;
+  // Ends the group; with rollBack, what it changed is undone (outermost groups only).
+  void close(bool rollBack = false) {
+    if (!m_db || !isLiveDatabase(m_db)) return;
+    host::db::UndoHistory& history = m_db->undoHistory();
+    const std::size_t before = history.groups();
+    history.end();
+    std::string name;
+    if (rollBack && !history.recording() && history.groups() == before) history.undoLast(name);
+    m_db = nullptr;
+  }
+
+ private:
+  AcDbDatabase* m_db;
+};
+
+// Commands that work on the undo record itself are not recorded.
+bool recordsUndo(const std::string& name) { return name != "UNDO" && name != "U"; }
 
 // An object left open by a command is a bug of the command: name it.
 void reportOpenObjects(const std::string& command) {
@@ -69,6 +101,7 @@ bool runCommand(const std::string& typed) {
     bool wasApp = ed.applicationContext;
     ed.applicationContext = session;
     ed.running.push_back(cmd->globalName());
+    UndoGroup group(cmd->globalName());
     // A fault of a command (a bad index, say) ends that command, not the host.
     try {
       cmd->functionAddr()();
@@ -78,18 +111,32 @@ bool runCommand(const std::string& typed) {
     ed.running.pop_back();
     ed.applicationContext = wasApp;
     reportOpenObjects(cmd->globalName());
+    group.close();
     return true;
   }
   auto it = ed.hostCommands.find(key);
   if (it != ed.hostCommands.end()) {
     if (!ed.hostCommandsWithoutDrawing.count(key) && !drawingOpen()) return refuseWithoutDrawing(key);
-    ed.running.push_back(key);
-    it->second();
-    ed.running.pop_back();
+    const HostCommand fn = it->second;  // a command may register others
+    runHostAction(key, fn);
     return true;
   }
   host::transcript().print("\nUnknown command \"" + upper(name) + "\".  Press F1 for help.\n");
   return false;
+}
+
+bool runHostAction(const std::string& name, const HostCommand& fn) {
+  Editor& ed = editor();
+  const int cancelsBefore = ed.cancels;
+  ed.running.push_back(name);
+  std::optional<UndoGroup> group;
+  if (recordsUndo(name)) group.emplace(name);
+  fn();
+  ed.running.pop_back();
+  const bool cancelled = ed.cancels != cancelsBefore;
+  reportOpenObjects(name);
+  if (group) group->close(cancelled);
+  return !cancelled;
 }
 
 InputItem nextInput(const char* what, bool wholeLine) {
@@ -98,9 +145,12 @@ InputItem nextInput(const char* what, bool wholeLine) {
     std::string cmd = ed.running.empty() ? std::string("the command line") : ed.running.back();
     host::transcript().note(std::string("no input left where ") + cmd + " asks for " + what +
                             ": answered Esc");
+    ++ed.cancels;
     return {InputItem::Kind::kEscape, {}};
   }
-  return ed.input.popAnswer(wholeLine);
+  InputItem item = ed.input.popAnswer(wholeLine);
+  if (item.kind == InputItem::Kind::kEscape) ++ed.cancels;
+  return item;
 }
 
 }  // namespace host::ed

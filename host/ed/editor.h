@@ -24,6 +24,7 @@ struct Editor {
   std::set<std::string> hostCommandsWithoutDrawing;  // of those, the ones that need no drawing
   std::vector<std::string> running;                  // names of the commands in progress
   bool applicationContext = false;                   // a session command is running
+  int cancels = 0;                                   // Esc answers taken so far
 };
 
 // The editor of the current session (a default one when no session is running).
@@ -36,6 +37,10 @@ void setEditor(Editor* ed);
 // name or a command that needs a drawing; the command line says which.
 bool runCommand(const std::string& name);
 void registerHostCommand(const std::string& name, HostCommand fn, bool needsDrawing = true);
+// Runs fn as the host command of that name: recorded for undo as one, and undone at once
+// when the user cancels it (an Esc answer), so a cancelled command leaves the drawing as it
+// was. True when it ran to its end without a cancel.
+bool runHostAction(const std::string& name, const HostCommand& fn);
 
 // Takes the next answer for a command that asks. An empty queue answers Esc, and the
 // transcript says so once per command.

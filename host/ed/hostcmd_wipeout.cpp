@@ -20,32 +20,6 @@ namespace {
 
 void print(const char* text) { host::transcript().print(text); }
 
-// The keyword that typed text selects: the list's own, or "_" and a keyword.
-const std::string* selectOption(const KeywordList& list, const std::string& typed) {
-  if (const std::string* k = list.match(typed)) return k;
-  if (typed.size() > 1 && typed[0] == '_') return list.match(typed.substr(1));
-  return nullptr;
-}
-
-// Appends the entity to the block and closes it; the new id, or null when the block refused.
-AcDbObjectId appendTo(AcDbObjectId blockId, AcDbEntity* entity) {
-  AcDbBlockTableRecord* block = nullptr;
-  AcDbObjectId id;
-  if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) {
-    delete entity;
-    return id;
-  }
-  if (block->appendAcDbEntity(id, entity) == Acad::eOk) entity->close();
-  else delete entity;
-  block->close();
-  return id;
-}
-
-AcDbObjectId modelSpaceOfWorkingDrawing() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db ? db->modelSpaceId() : AcDbObjectId();
-}
-
 void switchFrames() {
   const bool shown = host::db::wipeoutFramesShown();
   std::string mode;
@@ -83,7 +57,7 @@ void wipeoutFromPoints(const ads_point first) {
     delete wipeout;
     return;
   }
-  appendTo(modelSpaceOfWorkingDrawing(), wipeout);
+  appendEntity(currentSpaceId(), wipeout);
 }
 
 // A wipeout of the picked polyline's outline, or null with the reason printed.
@@ -120,7 +94,7 @@ void wipeoutFromPolyline() {
     if (rc != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;  // a miss: again
     wipeout = wipeoutOfPolyline(id, blockId);
   }
-  if (appendTo(blockId, wipeout).isNull()) return;
+  if (appendEntity(blockId, wipeout).isNull()) return;
   std::string answer;
   if (getOption("\nErase polyline? [Yes/No] <No>: ", "Yes No", answer) != RTNORM ||
       answer != "Yes")
@@ -142,38 +116,6 @@ void wipeoutCommand() {
 }
 
 }  // namespace
-
-int getPointOrOption(const ads_point base, const char* prompt, const char* keywords,
-                     ads_point point, std::string& option) {
-  const KeywordList list(keywords);
-  for (;;) {
-    acedInitGet(RSG_OTHER, keywords);
-    const int rc = acedGetPoint(base, prompt, point);
-    if (rc != RTKWORD) return rc;
-    char typed[kAnswerBufferSize] = "";
-    acedGetInput(typed);
-    if (const std::string* k = selectOption(list, typed)) {
-      option = *k;
-      return RTKWORD;
-    }
-    print(list.empty() ? "\nInvalid point." : "\nPoint or option keyword required.");
-  }
-}
-
-int getOption(const char* prompt, const char* keywords, std::string& option) {
-  const KeywordList list(keywords);
-  for (;;) {
-    acedInitGet(RSG_OTHER, keywords);
-    char typed[kAnswerBufferSize] = "";
-    const int rc = acedGetKword(prompt, typed);
-    if (rc != RTNORM && rc != RTKWORD) return rc;
-    if (const std::string* k = selectOption(list, typed)) {
-      option = *k;
-      return RTNORM;
-    }
-    print("\nInvalid option keyword.");
-  }
-}
 
 void registerWipeoutCommand() { registerHostCommand("WIPEOUT", wipeoutCommand); }
 

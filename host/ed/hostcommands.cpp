@@ -6,6 +6,10 @@
 #include "host/ed/docman.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_bhatch.h"
+#include "host/ed/hostcmd_explode.h"
+#include "host/ed/hostcmd_modify.h"
+#include "host/ed/hostcmd_stretch.h"
+#include "host/ed/hostcmd_undo.h"
 #include "host/ed/hostcmd_wipeout.h"
 #include "host/ed/userinput.h"
 #include "host/session/transcript.h"
@@ -17,7 +21,7 @@ void logView(const std::string& entry) {
   if (AcApDocument* doc = acDocManager->curDocument()) doc->viewLog().push_back(entry);
 }
 
-std::string pointText(const ads_point p) {
+std::string viewPointText(const ads_point p) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "%.6g,%.6g", p[0], p[1]);
   return buf;
@@ -26,7 +30,7 @@ std::string pointText(const ads_point p) {
 void zoomWindow(const ads_point first) {
   ads_point second;
   if (acedGetCorner(first, "\nSpecify opposite corner: ", second) != RTNORM) return;
-  logView("W " + pointText(first) + " " + pointText(second));
+  logView("W " + viewPointText(first) + " " + viewPointText(second));
 }
 
 void zoomCommand() {
@@ -65,6 +69,10 @@ void registerStandardCommands() {
   registerHostCommand("REGEN", regenCommand);
   registerWipeoutCommand();
   registerBhatchCommand();
+  registerModifyCommands();
+  registerStretchCommand();
+  registerExplodeCommands();
+  registerUndoCommands();
 }
 
 }  // namespace host::ed

@@ -13,6 +13,7 @@ struct InputItem {
     kEscape,      // Esc
     kDragSample,  // a cursor position during a drag
     kDialog,      // a dialog action: "<id> <verb> [args]"
+    kGrip,        // at the command prompt: the grip nearest the point "x,y" is made hot
   };
   Kind kind = Kind::kText;
   std::string text;      // GB text; for kText a script line, split into answers on blanks

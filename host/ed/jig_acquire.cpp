@@ -72,6 +72,7 @@ AcEdJig::Event AcEdJig::nextEvent() {
         host::transcript().answerEnded();
         return ev;
       case host::ed::InputItem::Kind::kDialog:
+      case host::ed::InputItem::Kind::kGrip:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");
         return ev;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/db/objectid.h"
+#include "host/ge/point3d.h"
 #include "host/gi/recorder.h"
 
 namespace host::ed {
@@ -23,6 +24,10 @@ struct PickState {
   int lastErrno = 0;
   std::unique_ptr<host::gi::Recorder> dragRecorder = std::make_unique<host::gi::Recorder>();
   std::vector<std::vector<host::gi::Primitive>> dragFrames;
+  // The latest selection made (the "Previous" of the selection prompt) and the crossing
+  // windows its user drew, for STRETCH.
+  std::vector<AcDbObjectId> previousSelection;
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> crossingWindows;
 };
 
 PickState& pickState();

@@ -12,11 +12,14 @@
 //   "X"  every entity of model space of the working drawing, shown or not;
 //   "C"  a crossing window from pt1 to pt2: shown entities that touch or lie in it;
 //   "W"  a window from pt1 to pt2: shown entities that lie wholly in it;
+//   "L"  the last entity drawn that the screen shows; "P" the previous selection;
 //   null or ""  the user selects: points pick the topmost entity under the pick box, "C" or
-//        "W" and two corners take a window, Enter ends, Esc cancels (RTCAN).
+//        "W" and two corners take a window, "L" the last entity, "P" the previous selection,
+//        "ALL" every shown entity; after "R" picks and windows remove from the selection,
+//        after "A" they add again; Enter ends, Esc cancels (RTCAN).
 // Entities come in drawing order (picks in the order made). filter, when given, keeps the
 // entities it matches (see selection_filter.h); an unsupported group is refused with RTERROR.
-// Nothing selected: RTERROR and no set.
+// Nothing selected: RTERROR and no set. What was selected becomes the previous selection.
 int acedSSGet(const char* str, const void* pt1, const void* pt2, const resbuf* filter,
               ads_name ss);
 // Adds ename to the set sname (result names that set); with sname null a new set is made,

@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/pick_scene.h"
+#include "host/ed/pick_state.h"
 #include "host/ed/selection.h"
 #include "host/ed/selection_filter.h"
 #include "host/ed/selection_sets.h"
@@ -58,20 +59,45 @@ bool askCorner(const char* prompt, AcGePoint3d& corner, int& rc) {
   }
 }
 
-// The user's selection, pick by pick, into picked; RTNORM when Enter ends it.
+// The last entity drawn that the screen shows, as a list of none or one.
+std::vector<AcDbObjectId> lastEntity() {
+  const std::vector<AcDbObjectId> shown = modelSpaceEntities(true);
+  if (shown.empty()) return {};
+  return {shown.back()};
+}
+
+// The previous selection, its erased members left out.
+std::vector<AcDbObjectId> previousEntities() {
+  std::vector<AcDbObjectId> out;
+  for (const AcDbObjectId& id : pickState().previousSelection)
+    if (id.isValid() && !id.isErased()) out.push_back(id);
+  return out;
+}
+
+// The user's selection, pick by pick, into picked; RTNORM when Enter ends it. Picks and
+// windows add to the selection, or take from it after "R" (until "A").
 int selectInteractively(const SelectionFilter& f, bool hasFilter,
                         std::vector<AcDbObjectId>& picked) {
   takeInitGet();
-  InputRequest req("\nSelect objects: ", "objects to select", InitGet{});
+  pickState().crossingWindows.clear();
+  bool removing = false;
   std::string text;
   int rc = RTNORM;
   for (;;) {
+    InputRequest req(removing ? "\nRemove objects: " : "\nSelect objects: ",
+                     "objects to select", InitGet{});
     if (!req.next(text, rc)) return rc == RTNONE ? RTNORM : rc;
     std::vector<AcDbObjectId> found;
     const std::string mode = modeOf(text.c_str());
     Adesk::IntPtr oldId = 0;
     double p[3];
-    if (mode == "C" || mode == "W") {
+    if (mode == "R" || mode == "REMOVE") {
+      removing = true;
+      continue;
+    } else if (mode == "A" || mode == "ADD") {
+      removing = false;
+      continue;
+    } else if (mode == "C" || mode == "W" || mode == "CROSSING" || mode == "WINDOW") {
       AcGePoint3d a, b;
       if (!askCorner("\nSpecify first corner: ", a, rc) ||
           !askCorner("\nSpecify opposite corner: ", b, rc)) {
@@ -79,7 +105,15 @@ int selectInteractively(const SelectionFilter& f, bool hasFilter,
         continue;
       }
       const PickBox box = PickBox::spanning(a, b);
-      found = mode == "C" ? entitiesCrossing(box) : entitiesWithin(box);
+      const bool crossing = mode[0] == 'C';
+      if (crossing) pickState().crossingWindows.emplace_back(a, b);
+      found = crossing ? entitiesCrossing(box) : entitiesWithin(box);
+    } else if (mode == "L" || mode == "LAST") {
+      found = lastEntity();
+    } else if (mode == "P" || mode == "PREVIOUS") {
+      found = previousEntities();
+    } else if (mode == "ALL") {
+      found = modelSpaceEntities(true);
     } else if (parseEntityNameAnswer(text, oldId)) {
       const ads_name name = {oldId, 0};
       AcDbObjectId id;
@@ -88,17 +122,31 @@ int selectInteractively(const SelectionFilter& f, bool hasFilter,
       const AcDbObjectId id = entityAtPoint({p[0], p[1], p[2]});
       if (!id.isNull()) found.push_back(id);
     } else {
-      req.refuse("\n*Invalid selection*");
+      req.refuse("\n*Invalid selection*\nExpects a point or "
+                 "Window/Last/Crossing/ALL/Previous/Add/Remove");
       continue;
     }
     found = filtered(found, f, hasFilter);
+    std::string report = "\n" + std::to_string(found.size()) + " found";
+    if (removing) {
+      size_t removed = 0;
+      for (const AcDbObjectId& id : found) {
+        auto it = std::find(picked.begin(), picked.end(), id);
+        if (it == picked.end()) continue;
+        picked.erase(it);
+        ++removed;
+      }
+      report += ", " + std::to_string(removed) + " removed, " + std::to_string(picked.size()) +
+                " total";
+      host::transcript().print(report);
+      continue;
+    }
     size_t added = 0;
     for (const AcDbObjectId& id : found) {
       if (std::find(picked.begin(), picked.end(), id) != picked.end()) continue;
       picked.push_back(id);
       ++added;
     }
-    std::string report = "\n" + std::to_string(found.size()) + " found";
     if (added != found.size())
       report += " (" + std::to_string(found.size() - added) + " duplicate)";
     if (picked.size() != found.size()) report += ", " + std::to_string(picked.size()) + " total";
@@ -126,6 +174,10 @@ int acedSSGet(const char* str, const void* pt1, const void* pt2, const resbuf* f
     if (rc != RTNORM) return rc;
   } else if (mode == "X") {
     selected = filtered(modelSpaceEntities(false), f, hasFilter);
+  } else if (mode == "L") {
+    selected = filtered(lastEntity(), f, hasFilter);
+  } else if (mode == "P") {
+    selected = filtered(previousEntities(), f, hasFilter);
   } else if (mode == "C" || mode == "W") {
     if (!pt1 || !pt2) return RTERROR;
     const PickBox box = PickBox::spanning(pointOf(pt1), pointOf(pt2));
@@ -136,5 +188,6 @@ int acedSSGet(const char* str, const void* pt1, const void* pt2, const resbuf* f
     return RTERROR;
   }
   if (selected.empty()) return RTERROR;
+  pickState().previousSelection = selected;
   return openSelectionSet(std::move(selected), ss);
 }

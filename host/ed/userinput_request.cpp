@@ -43,6 +43,7 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
         return false;
       case InputItem::Kind::kDragSample:
       case InputItem::Kind::kDialog:
+      case InputItem::Kind::kGrip:
         break;
     }
     // A cursor sample or a dialog action where the command asks for a value: the script and

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/db/database.h"
+#include "host/ed/hostcmd_stretch.h"
 #include "host/ed/hostcommands.h"
 #include "host/ed/mainwindow.h"
 #include "host/rx/dynlinker.h"
@@ -125,6 +126,7 @@ void Session::runQueued() {
         if (!m_lastCommand.empty()) command(m_lastCommand);
         break;
       case ed::InputItem::Kind::kEscape: break;
+      case ed::InputItem::Kind::kGrip: ed::gripEdit(item.text); break;
       case ed::InputItem::Kind::kDragSample:
       case ed::InputItem::Kind::kDialog:
         m_transcript.note("at the command prompt, \"" + item.text + "\" was not asked for");

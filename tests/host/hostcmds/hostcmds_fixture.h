@@ -112,6 +112,28 @@ class HostCommandTest : public testing::Test {
   }
 
   bool isErased(AcDbObjectId id) { return id.isErased(); }
+
+  // Runs script lines at the command prompt, as the console does: a line's words answer one
+  // question each, an empty line is Enter, "@esc" is Esc and "@grip X,Y" a grip pick.
+  void script(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      if (line == "@esc") session->input().pushEscape();
+      else if (line.rfind("@grip ", 0) == 0)
+        session->input().push({host::ed::InputItem::Kind::kGrip, line.substr(6)});
+      else if (line.empty()) session->input().pushEnter();
+      else session->input().pushText(line);
+    }
+    session->runQueued();
+  }
+  // The two ends of a line.
+  std::pair<AcGePoint3d, AcGePoint3d> endsOf(AcDbObjectId id) {
+    AcDbLine* l = nullptr;
+    EXPECT_EQ(acdbOpenObject(l, id, AcDb::kForRead), Acad::eOk);
+    if (!l) return {};
+    std::pair<AcGePoint3d, AcGePoint3d> ends{l->startPoint(), l->endPoint()};
+    l->close();
+    return ends;
+  }
   const std::string& transcript() { return session->transcript().commandLine(); }
   bool saw(const std::string& text) { return transcript().find(text) != std::string::npos; }
   size_t count(const std::string& text) {

@@ -1,0 +1,122 @@
+#include "host/ed/hostcmd_prompts.h"
+
+#include <cstdio>
+
+#include "host/db/database.h"
+#include "host/db/symboltables.h"
+#include "host/ed/entsel_names.h"
+#include "host/ed/selection.h"
+#include "host/ed/userinput.h"
+#include "host/ed/userinput_parse.h"
+#include "host/ed/userinput_request.h"
+#include "host/session/transcript.h"
+
+namespace host::ed {
+namespace {
+
+void print(const char* text) { host::transcript().print(text); }
+
+// The keyword that typed text selects: the list's own, or "_" and a keyword.
+const std::string* selectOption(const KeywordList& list, const std::string& typed) {
+  if (const std::string* k = list.match(typed)) return k;
+  if (typed.size() > 1 && typed[0] == '_') return list.match(typed.substr(1));
+  return nullptr;
+}
+
+}  // namespace
+
+int askWithOptions(int bits, const char* keywords, const char* refusal, std::string& option,
+                   const std::function<int()>& ask) {
+  const KeywordList list(keywords);
+  for (;;) {
+    acedInitGet(bits | RSG_OTHER, keywords);
+    const int rc = ask();
+    if (rc != RTKWORD) return rc;
+    char typed[kAnswerBufferSize] = "";
+    acedGetInput(typed);
+    if (const std::string* k = selectOption(list, typed)) {
+      option = *k;
+      return RTKWORD;
+    }
+    print(refusal);
+  }
+}
+
+int getPointOrOption(const ads_point base, const char* prompt, const char* keywords,
+                     ads_point point, std::string& option) {
+  const bool none = KeywordList(keywords).empty();
+  return askWithOptions(0, keywords, none ? "\nInvalid point." : "\nPoint or option keyword required.",
+                        option, [&] { return acedGetPoint(base, prompt, point); });
+}
+
+int getOption(const char* prompt, const char* keywords, std::string& option) {
+  const KeywordList list(keywords);
+  for (;;) {
+    acedInitGet(RSG_OTHER, keywords);
+    char typed[kAnswerBufferSize] = "";
+    const int rc = acedGetKword(prompt, typed);
+    if (rc != RTNORM && rc != RTKWORD) return rc;
+    if (const std::string* k = selectOption(list, typed)) {
+      option = *k;
+      return RTNORM;
+    }
+    print("\nInvalid option keyword.");
+  }
+}
+
+int getRealOrOption(const char* prompt, const char* keywords, double& value, std::string& option) {
+  const bool none = KeywordList(keywords).empty();
+  return askWithOptions(0, keywords,
+                        none ? "\nRequires numeric value." : "\nRequires numeric value or option keyword.",
+                        option, [&] { return acedGetReal(prompt, &value); });
+}
+
+bool selectObjects(std::vector<AcDbObjectId>& ids, bool* cancelled) {
+  ids.clear();
+  if (cancelled) *cancelled = false;
+  ads_name ss;
+  const int rc = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
+  if (rc == RTCAN && cancelled) *cancelled = true;
+  if (rc != RTNORM) return false;
+  Adesk::Int32 n = 0;
+  acedSSLength(ss, &n);
+  for (Adesk::Int32 i = 0; i < n; ++i) {
+    ads_name en;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, en) == RTNORM && acdbGetObjectId(id, en) == Acad::eOk) ids.push_back(id);
+  }
+  acedSSFree(ss);
+  return !ids.empty();
+}
+
+AcDbObjectId appendEntity(AcDbObjectId blockId, AcDbEntity* entity) {
+  AcDbBlockTableRecord* block = nullptr;
+  AcDbObjectId id;
+  if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) {
+    delete entity;
+    return id;
+  }
+  if (block->appendAcDbEntity(id, entity) == Acad::eOk) entity->close();
+  else delete entity;
+  block->close();
+  return id;
+}
+
+AcDbObjectId currentSpaceId() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  return db ? db->currentSpaceId() : AcDbObjectId();
+}
+
+std::string numberText(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+std::string pointText(const double p[3]) {
+  std::string s = numberText(p[0]) + "," + numberText(p[1]);
+  if (p[2] != 0.0) s += "," + numberText(p[2]);
+  return s;
+}
+
+}  // namespace host::ed

@@ -1,0 +1,188 @@
+// The editing commands as a script runs them: the selection prompt, the transforms, STRETCH,
+// grips, EXPLODE, LIST, undo of whole commands and cancelled commands.
+#include <gtest/gtest.h>
+
+#include "host/ed/drag.h"
+#include "hostcmds_fixture.h"
+
+namespace hostcmdtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool near(const AcGePoint3d& p, XY q) {
+  return std::abs(p.x - q.x) < 1e-9 && std::abs(p.y - q.y) < 1e-9 && std::abs(p.z) < 1e-9;
+}
+
+class EditCommands : public HostCommandTest {};
+
+TEST_F(EditCommands, TransformsMoveOrCopyTheSelection) {
+  const struct {
+    Lines lines;
+    XY start, end;  // of the original line afterwards
+    size_t lines_after;
+    XY copyStart, copyEnd;  // of the newest line, when one was made
+  } cases[] = {
+      {{"MOVE", "5,0", "", "0,0", "10,5"}, {10, 5}, {20, 5}, 1, {}, {}},
+      {{"_move", "5,0", "", "", "3,4,0"}, {3, 4}, {13, 4}, 1, {}, {}},
+      {{".MOVE", "5,0", "", "2,2", ""}, {2, 2}, {12, 2}, 1, {}, {}},  // base read as displacement
+      {{"COPY", "5,0", "", "0,0", "0,10", "0,20", ""}, {0, 0}, {10, 0}, 3, {0, 20}, {10, 20}},
+      {{"COPY", "5,0", "", "0,0", "0,10", "0,20", "U", ""}, {0, 0}, {10, 0}, 2, {0, 10}, {10, 10}},
+      {{"ROTATE", "5,0", "", "0,0", "90"}, {0, 0}, {0, 10}, 1, {}, {}},
+      {{"ROTATE", "5,0", "", "0,0", "C", "180"}, {0, 0}, {10, 0}, 2, {0, 0}, {-10, 0}},
+      {{"ROTATE", "5,0", "", "0,0", "R", "90", "180"}, {0, 0}, {0, 10}, 1, {}, {}},
+      {{"SCALE", "5,0", "", "10,0", "2"}, {-10, 0}, {10, 0}, 1, {}, {}},
+      {{"SCALE", "5,0", "", "0,0", "R", "10", "5"}, {0, 0}, {5, 0}, 1, {}, {}},
+      {{"MIRROR", "5,0", "", "0,5", "10,5", ""}, {0, 0}, {10, 0}, 2, {0, 10}, {10, 10}},
+      {{"MIRROR", "5,0", "", "0,5", "10,5", "Y"}, {0, 10}, {10, 10}, 1, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    script(c.lines);
+    const auto [s, e] = endsOf(id);
+    EXPECT_TRUE(near(s, c.start) && near(e, c.end))
+        << c.lines[0] << " " << c.lines.back() << ": " << s.x << "," << s.y << " " << e.x << "," << e.y;
+    const std::vector<AcDbObjectId> lines = entitiesOf<AcDbLine>();
+    ASSERT_EQ(lines.size(), c.lines_after) << c.lines[0] << " " << c.lines.back();
+    if (c.lines_after > 1) {
+      const auto [cs, ce] = endsOf(lines.back());
+      EXPECT_TRUE(near(cs, c.copyStart) && near(ce, c.copyEnd))
+          << c.lines[0] << ": copy " << cs.x << "," << cs.y << " " << ce.x << "," << ce.y;
+    }
+    for (const AcDbObjectId& l : lines) {
+      AcDbEntity* ent = nullptr;
+      ASSERT_EQ(acdbOpenObject(ent, l, AcDb::kForWrite), Acad::eOk);
+      ent->erase();
+      ent->close();
+    }
+  }
+  EXPECT_TRUE(saw("\nSpecify base point or [Displacement] <Displacement>: "));
+  EXPECT_TRUE(saw("\nSpecify second point or <use first point as displacement>: "));
+  EXPECT_TRUE(saw("\nSpecify rotation angle or [Copy/Reference] <0>: "));
+  EXPECT_TRUE(saw("\nErase source objects? [Yes/No] <No>: "));
+  EXPECT_EQ(transcript().find("[host]"), std::string::npos) << transcript();
+}
+
+TEST_F(EditCommands, TheSelectionPromptTakesPicksWindowsLastPreviousAllAndRemoval) {
+  const AcDbObjectId a = line({0, 0}, {10, 0});
+  const AcDbObjectId b = line({0, 20}, {10, 20});
+  const AcDbObjectId c = circle({50, 50}, 5);
+  const struct {
+    Lines selection;
+    std::vector<AcDbObjectId> erased;
+  } cases[] = {
+      {{"5,0"}, {a}},
+      {{"W", "-1,-1", "11,21"}, {a, b}},
+      {{"W", "-1,-1", "11,10"}, {a}},          // the window holds a only
+      {{"C", "5,-1", "6,30"}, {a, b}},         // crossing both
+      {{"L"}, {c}},
+      {{"ALL", "R", "5,20"}, {a, c}},
+      {{"all", "r", "C", "5,-1", "6,30", "A", "5,0"}, {a, c}},
+      {{"5,0", "5,0"}, {a}},                   // a duplicate counts once
+      {{"_W", "100,100", "120,120", "5,20"}, {b}},  // an empty window, then a pick
+  };
+  for (const auto& k : cases) {
+    Lines lines{"ERASE"};
+    lines.insert(lines.end(), k.selection.begin(), k.selection.end());
+    lines.push_back("");
+    script(lines);
+    for (const AcDbObjectId& id : {a, b, c}) {
+      const bool expected = std::find(k.erased.begin(), k.erased.end(), id) != k.erased.end();
+      EXPECT_EQ(isErased(id), expected) << k.selection[0] << " " << k.selection.back();
+    }
+    script({"U"});
+    for (const AcDbObjectId& id : {a, b, c}) EXPECT_FALSE(isErased(id));
+  }
+  // Previous: the selection of the last command.
+  script({"MOVE", "5,20", "", "0,0", "0,1", "ERASE", "P", ""});
+  EXPECT_TRUE(isErased(b));
+  EXPECT_FALSE(isErased(a));
+  EXPECT_TRUE(saw("\nRemove objects: "));
+  EXPECT_TRUE(saw("\n1 found, 1 removed, 2 total"));
+  EXPECT_TRUE(saw("\n1 found (1 duplicate)\nSelect objects: "));
+}
+
+TEST_F(EditCommands, StretchMovesWhatLiesInTheWindowAndStretchesWhatCrossesIt) {
+  const AcDbObjectId crossing = line({0, 0}, {10, 0});
+  const AcDbObjectId inside = line({9, 5}, {11, 5});
+  const AcDbObjectId outside = line({0, 10}, {2, 10});
+  script({"STRETCH", "C", "8,-1", "12,6", "", "0,0", "5,0"});
+  EXPECT_TRUE(near(endsOf(crossing).first, {0, 0}) && near(endsOf(crossing).second, {15, 0}));
+  EXPECT_TRUE(near(endsOf(inside).first, {14, 5}) && near(endsOf(inside).second, {16, 5}));
+  EXPECT_TRUE(near(endsOf(outside).first, {0, 10}) && near(endsOf(outside).second, {2, 10}));
+  EXPECT_TRUE(saw("\nSelect objects to stretch by crossing-window or crossing-polygon..."));
+  // Picked one by one, nothing is stretched.
+  script({"STRETCH", "0,10", "", "0,0", "5,0"});
+  EXPECT_TRUE(near(endsOf(outside).first, {0, 10}));
+}
+
+TEST_F(EditCommands, AGripIsPickedNearAPointAndStretchedWithItsDragDrawn) {
+  const AcDbObjectId id = line({0, 0}, {10, 0});
+  const struct {
+    const char* at;
+    const char* to;
+    XY start, end;
+  } cases[] = {
+      {"10.5,0.5", "20,0", {0, 0}, {20, 0}},    // the end grip
+      {"10,0", "10,10", {0, 10}, {20, 10}},      // the middle grip, at 10,0 now, moves all
+      {"0,11", "_x", {0, 10}, {20, 10}},         // eXit: nothing moves
+  };
+  for (const auto& c : cases) {
+    session->input().push({host::ed::InputItem::Kind::kGrip, c.at});
+    session->input().push({host::ed::InputItem::Kind::kDragSample, "15,3"});
+    session->input().pushText(c.to);
+    session->runQueued();
+    EXPECT_TRUE(near(endsOf(id).first, c.start) && near(endsOf(id).second, c.end)) << c.at;
+  }
+  EXPECT_EQ(host::ed::dragFrames().size(), 1u);  // the rubber band and the line
+  EXPECT_TRUE(saw("\n** STRETCH **\nSpecify stretch point or [Base point/Copy/Undo/eXit]: 20,0"));
+  script({"@grip 100,100"});
+  EXPECT_TRUE(saw("no grip at 100,100"));
+  script({"U"});  // the last grip edit
+  EXPECT_TRUE(near(endsOf(id).first, {0, 0}) && near(endsOf(id).second, {20, 0}));
+}
+
+TEST_F(EditCommands, ExplodeAndListHandEachEntityToItsOwnProtocol) {
+  const AcDbObjectId pline = polyline({{0, 0}, {10, 0}, {10, 10}}, false, {0, 1});
+  const AcDbObjectId l = line({0, 50}, {10, 50}, "0");
+  script({"LIST", "5,50", "", "EXPLODE", "0,0", "", "EXPLODE", "5,50", ""});
+  EXPECT_TRUE(isErased(pline));
+  EXPECT_EQ(entitiesOf<AcDbLine>().size(), 2u);  // the straight piece, and l
+  EXPECT_EQ(entitiesOf<AcDbArc>().size(), 1u);
+  EXPECT_FALSE(isErased(l));
+  EXPECT_TRUE(saw("LINE  Layer: \"0\""));
+  EXPECT_TRUE(saw("\n1 was not able to be exploded."));
+}
+
+TEST_F(EditCommands, UndoTakesBackWholeCommandsAndACancelLeavesTheDrawingAsItWas) {
+  const AcDbObjectId id = line({0, 0}, {10, 0});
+  script({"MOVE", "5,0", "", "0,0", "0,5", "COPY", "5,5", "", "0,0", "0,10", ""});
+  ASSERT_EQ(entitiesOf<AcDbLine>().size(), 2u);
+  script({"U"});
+  EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+  EXPECT_TRUE(saw("\nCOPY"));
+  script({"UNDO", "1"});
+  EXPECT_TRUE(near(endsOf(id).first, {0, 0}));
+  script({"U"});
+  EXPECT_TRUE(saw("\nEverything has been undone"));
+  // A mark, three commands as one group and one after: Back goes to the mark.
+  script({"UNDO", "M", "UNDO", "BE", "MOVE", "5,0", "", "0,0", "1,0", "MOVE", "6,0", "", "0,0",
+          "1,0", "UNDO", "E", "MOVE", "7,0", "", "0,0", "1,0"});
+  EXPECT_TRUE(near(endsOf(id).first, {3, 0}));
+  script({"U"});
+  EXPECT_TRUE(near(endsOf(id).first, {2, 0}));
+  script({"U"});
+  EXPECT_TRUE(near(endsOf(id).first, {0, 0}));
+  script({"MOVE", "0,0", "", "0,0", "1,0", "UNDO", "B"});
+  EXPECT_TRUE(near(endsOf(id).first, {0, 0}));
+  EXPECT_TRUE(saw("\nMark encountered"));
+  // Cancelled: COPY made one copy before Esc; it goes again.
+  script({"COPY", "5,0", "", "0,0", "0,10", "@esc"});
+  EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+  script({"ROTATE", "5,0", "", "@esc"});
+  script({"U"});  // nothing of the cancelled commands is left to undo
+  EXPECT_TRUE(saw("\nEverything has been undone"));
+}
+
+}  // namespace
+}  // namespace hostcmdtest
