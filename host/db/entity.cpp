@@ -329,6 +329,8 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
       case AcDb::kDxfLineWeight: m_lineWeight = rb.resval.rint; break;
       case 67: case 410: case 347: case 390: case 420: case 430: case 440: case 284:
         break;  // space, layout, material, plot style, true colour, transparency: not kept
+      case 92: case 160: case 310:
+        break;  // proxy graphics: drawn anew from the entity when it is written
       default: known = false; break;
     }
     if (!known) {

@@ -124,6 +124,11 @@ Adesk::Boolean AcDbPolyline::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbPolyline::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
   assertReadEnabled();
+  // A derived class shows what it draws on top of the polyline (a pattern line its bars).
+  if (isA() != AcDbPolyline::desc()) {
+    worldDraw(mode);
+    return Acad::eOk;
+  }
   drawFilled(*this, mode, false);
   return Acad::eOk;
 }

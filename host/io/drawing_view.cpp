@@ -54,13 +54,7 @@ std::string modelSpaceSvg(AcDbDatabase* db, const host::gi::SvgOptions& options)
       if (!ent) continue;
       AcDbObject::HostAccess access(ent);
       if (ent->visibility() != AcDb::kVisible || layers.of(ent->layerId()).hidden) continue;
-      host::gi::TraitValues traits;
-      traits.color = ent->colorIndex();
-      traits.layer = ent->layerId();
-      traits.linetype = ent->linetypeId();
-      traits.lineWeight = ent->lineWeight();
-      traits.lineTypeScale = ent->linetypeScale();
-      recorder.setTraits(traits);
+      recorder.setTraits(host::gi::traitsOf(*ent));
       ent->worldDraw(&recorder);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 // What the DXF file writer's parts share (host side, not an API).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,15 +27,25 @@ struct DrawingIndex {
 // The table name of a raw TABLE head (its first group 2).
 std::string_view rawTableName(const host::db::RawObject* table);
 
-// The file's filer: a block record's name group is followed by the pointer to its layout.
+// The file's filer: a block record's name group is followed by the pointer to its layout, and
+// a custom entity's proxy graphics (92 and 310) close its AcDbEntity groups.
 class FileOutFiler final : public DxfOutFiler {
  public:
   using DxfOutFiler::DxfOutFiler;
   void linkAfterName(AcDbHandle layout) { m_link = layout; }
   Acad::ErrorStatus writeString(AcDb::DxfCode code, const char* value) override;
 
+  // The proxy graphics of the record about to be written; endRecord writes them if the record
+  // had no subclass after AcDbEntity.
+  void setProxyGraphics(std::vector<unsigned char> data);
+  void endRecord() { writeProxyGraphics(); }
+
  private:
+  void writeProxyGraphics();
+
   AcDbHandle m_link;
+  std::vector<unsigned char> m_proxy;
+  bool m_inEntityGroups = false;
 };
 
 struct WriteContext {
@@ -43,8 +54,12 @@ struct WriteContext {
   const DrawingIndex& index;
   DxfWriteReport& report;
   Acad::ErrorStatus status = Acad::eOk;
+  // Positions of the layer and linetype records, which proxy graphics name them by.
+  std::unordered_map<const host::db::ObjectStub*, std::uint32_t> layerIndex, linetypeIndex;
 
   bool fail(Acad::ErrorStatus es, std::string message);
+  std::vector<unsigned char> proxyGraphicsOf(const AcDbObject* obj);
+  void indexTables();
   // One record of an object through its filing (a raw object under its own type).
   bool writeRecord(const AcDbObject* obj);
 };

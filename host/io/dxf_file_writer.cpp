@@ -3,15 +3,18 @@
 #include "host/io/dxf_file_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/symboltables.h"
+#include "host/gi/proxygraphics.h"
 #include "host/io/dxf_file_followers.h"
 #include "host/io/dxf_file_write.h"
 #include "host/io/dxf_header.h"
 #include "host/io/dxf_objects.h"
+#include "host/io/number_text.h"
 #include "host/rx/rxclass.h"
 
 namespace host::io {
@@ -21,12 +24,36 @@ using host::db::RawObject;
 namespace detail {
 
 Acad::ErrorStatus FileOutFiler::writeString(AcDb::DxfCode code, const char* value) {
+  const bool entityGroups = code == AcDb::kDxfSubclass && value &&
+                            std::string_view(value) == "AcDbEntity";
+  if (code == AcDb::kDxfSubclass && !entityGroups) writeProxyGraphics();
   const Acad::ErrorStatus es = DxfOutFiler::writeString(code, value);
+  if (entityGroups) m_inEntityGroups = true;
   if (code == AcDb::kDxfSymbolName && !m_link.isNull()) {
     writeAcDbHandle(AcDb::kDxfHardPointerId, m_link);
     m_link = AcDbHandle();
   }
   return es;
+}
+
+void FileOutFiler::setProxyGraphics(std::vector<unsigned char> data) {
+  m_proxy = std::move(data);
+  m_inEntityGroups = false;
+}
+
+void FileOutFiler::writeProxyGraphics() {
+  if (!m_inEntityGroups || m_proxy.empty()) return;
+  m_inEntityGroups = false;
+  const std::vector<unsigned char> data = std::move(m_proxy);
+  m_proxy.clear();
+  constexpr size_t kChunk = 127;  // bytes of one 310 group
+  writeInt32(static_cast<AcDb::DxfCode>(92), static_cast<Adesk::Int32>(data.size()));
+  for (size_t at = 0; at < data.size(); at += kChunk) {
+    ads_binary chunk{};
+    chunk.clen = static_cast<short>(std::min(kChunk, data.size() - at));
+    chunk.buf = const_cast<char*>(reinterpret_cast<const char*>(data.data() + at));
+    writeBChunk(static_cast<AcDb::DxfCode>(310), chunk);
+  }
 }
 
 std::string dxfTypeOf(const AcDbObject* obj) {
@@ -43,6 +70,78 @@ bool WriteContext::fail(Acad::ErrorStatus es, std::string message) {
   return false;
 }
 
+// A real as the file's precision writes it, so that graphics drawn from what a file gives back
+// match those it was written with.
+double asWritten(double v, int precision) {
+  if (precision < 0 || !std::isfinite(v)) return v;
+  char buf[kDoubleTextSize];
+  double back = v;
+  return parseDouble(std::string_view(buf, formatDouble(v, precision, buf)), back) ? back : v;
+}
+
+void roundToPrecision(std::vector<host::gi::Primitive>& shapes, int precision) {
+  if (precision < 0) return;
+  const auto r = [precision](double& v) { v = asWritten(v, precision); };
+  const auto r3 = [&](auto& p) {
+    r(p.x);
+    r(p.y);
+    r(p.z);
+  };
+  for (host::gi::Primitive& p : shapes) {
+    for (AcGePoint3d& v : p.points) r3(v);
+    r3(p.center);
+    r3(p.normal);
+    r3(p.startVector);
+    r3(p.position);
+    r3(p.direction);
+    r(p.radius);
+    r(p.sweep);
+    r(p.height);
+    r(p.widthFactor);
+    r(p.oblique);
+    r(p.lineTypeScale);
+    r(p.thickness);
+  }
+}
+
+// A custom entity's proxy graphics: what its saveAs draws. Nothing for the host's own types,
+// which every reader knows.
+std::vector<unsigned char> WriteContext::proxyGraphicsOf(const AcDbObject* obj) {
+  const AcDbEntity* ent = AcDbEntity::cast(obj);
+  const AcRxClass* cls = obj->isA();
+  if (!ent || !cls || std::string_view(cls->appName()) == "ObjectDBX") return {};
+  std::vector<host::gi::Primitive> shapes =
+      host::gi::recordProxyGraphics(const_cast<AcDbEntity*>(ent));
+  if (shapes.empty()) return {};
+  roundToPrecision(shapes, filer.precision());
+  if (layerIndex.empty()) indexTables();
+  const auto position = [](const auto& map, AcDbObjectId id, AcDbObjectId fallback) {
+    auto it = map.find(id.stub());
+    if (it == map.end()) it = map.find(fallback.stub());
+    return it == map.end() ? std::uint32_t{0} : it->second;
+  };
+  host::gi::ProxyTableIndex names;
+  names.layer = [&](AcDbObjectId id) { return position(layerIndex, id, AcDbObjectId()); };
+  names.linetype = [&](AcDbObjectId id) {
+    return position(linetypeIndex, id, db->byLayerLinetype());
+  };
+  return host::gi::encodeProxyGraphics(shapes, names);
+}
+
+void WriteContext::indexTables() {
+  const auto number = [](AcDbObjectId tableId, auto& map) {
+    const auto* table =
+        isLive(tableId) ? AcDbSymbolTable::cast(tableId.stub()->object) : nullptr;
+    if (!table) return;
+    AcDbObject::HostAccess access(table);
+    std::uint32_t n = 0;
+    for (const AcDbObjectId& id : table->recordIds())
+      if (isLive(id)) map[id.stub()] = n++;
+  };
+  number(db->layerTableId(), layerIndex);
+  number(db->linetypeTableId(), linetypeIndex);
+}
+
 bool WriteContext::writeRecord(const AcDbObject* obj) {
   const RawObject* raw = RawObject::cast(obj);
   const AcRxClass* cls = obj->isA();
@@ -54,7 +153,9 @@ bool WriteContext::writeRecord(const AcDbObject* obj) {
     report.notes.push_back(what() + " has no DXF type; left out of the file");
     return true;
   }
+  filer.setProxyGraphics(raw ? std::vector<unsigned char>() : proxyGraphicsOf(obj));
   const Acad::ErrorStatus es = writeObjectRecord(obj, type, filer);
+  filer.endRecord();
   if (es != Acad::eOk)
     return fail(es, std::string("the ") + type + " record of " + what() + " was not written: " +
                         acadErrorStatusText(es));
@@ -228,7 +329,7 @@ Acad::ErrorStatus writeDxfText(AcDbDatabase* db, std::string& text, DxfWriteRepo
   sink.reserve((db->stubs().size() + 64) * 384);  // a generous guess: growing copies it all
   detail::FileOutFiler filer(sink, db);
   filer.setPrecision(precision);
-  WriteContext w{db, filer, index, report};
+  WriteContext w{db, filer, index, report, Acad::eOk, {}, {}};
   writeHeaderSection(db, filer);
   const bool ok = detail::writeClassesSection(w) && detail::writeTablesSection(w) &&
                   writeBlocks(w) && writeModelSpace(w) && writeObjects(w);

@@ -2,7 +2,10 @@
 // editing stay the base's, while the class's DXF name and CLASSES record are its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "drawing_fixture.h"
 #include "host/db/symboltables.h"
@@ -72,6 +75,18 @@ std::unique_ptr<AcDbDatabase> drawingWithBarLine(AcDbObjectId* lineId = nullptr)
   return db;
 }
 
+// The text with the proxy graphics groups (92 and 310) left out.
+std::string withoutProxyGraphics(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t codeEnd = text.find('\n', at), valueEnd = text.find('\n', codeEnd + 1);
+    const std::string code = text.substr(at, codeEnd - at);
+    if (code != " 92" && code != "310") out += text.substr(at, valueEnd + 1 - at);
+    at = valueEnd + 1;
+  }
+  return out;
+}
+
 TEST(DerivedPolyline, IsAPolylineOfItsOwnClass) {
   registerBarLine();
   VeskaTestBarLine line;
@@ -122,7 +137,9 @@ TEST(DerivedPolyline, ReadBackAsItsClassWithVerticesAndTheExactBulge) {
   AcGePoint2d p;
   line->getPointAt(2, p);
   EXPECT_EQ(p, AcGePoint2d(30, 10));
-  EXPECT_EQ(dxftest::writeText(read.db.get()), first);
+  // The spacing goes only into DWG records: drawn after a DXF reading, the proxy graphics show
+  // the default spacing. Everything else is written as it was read.
+  EXPECT_EQ(withoutProxyGraphics(dxftest::writeText(read.db.get())), withoutProxyGraphics(first));
 }
 
 TEST(DerivedPolyline, CopiesFileTheBaseAndTheOwnFields) {
@@ -179,6 +196,77 @@ TEST(DerivedPolyline, EditingAndExplodeAreTheBasePolylines) {
     EXPECT_NE(AcDbLine::cast(piece), nullptr);
     delete piece;
   }
+}
+
+// The proxy graphics of the record that starts at rec: the bytes of its 310 groups, and the
+// byte count its group 92 gives (-1 when it has none).
+struct ProxyBytes {
+  long declared = -1;
+  std::vector<unsigned char> bytes;
+};
+ProxyBytes proxyOf(const std::string& text, std::size_t rec) {
+  ProxyBytes out;
+  const std::size_t end = text.find("\n  0\n", rec + 5);
+  const std::string record = text.substr(rec, end - rec);
+  const std::size_t count = record.find("\n 92\n");
+  if (count == std::string::npos) return out;
+  out.declared = std::stol(record.substr(count + 5));
+  for (std::size_t at = record.find("\n310\n"); at != std::string::npos;
+       at = record.find("\n310\n", at + 1)) {
+    const std::size_t from = at + 5, to = record.find('\n', from);
+    for (std::size_t i = from; i + 1 < to; i += 2)
+      out.bytes.push_back(static_cast<unsigned char>(std::stoi(record.substr(i, 2), nullptr, 16)));
+  }
+  return out;
+}
+
+std::uint32_t u32At(const std::vector<unsigned char>& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+TEST(DerivedPolyline, ProxyGraphicsCarryWhatTheClassDrawsAndOnlyForItsRecords) {
+  const auto db = drawingWithBarLine();
+  {
+    auto* plain = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0));
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(space->appendAcDbEntity(plain), Acad::eOk);
+    plain->close();
+    space->close();
+  }
+  const std::string text = dxftest::writeText(db.get());
+  const std::size_t rec = text.find("\n  0\nVeskaTestBarLine\n");
+  ASSERT_NE(rec, std::string::npos);
+  // Among the AcDbEntity groups, before the polyline's subclass.
+  const std::size_t count = text.find("\n 92\n", rec), sub = text.find("\n100\nAcDbPolyline\n", rec);
+  ASSERT_LT(count, sub);
+  EXPECT_GT(count, text.find("\n100\nAcDbEntity\n", rec));
+  EXPECT_EQ(proxyOf(text, text.find("\n  0\nLINE\n")).declared, -1);
+
+  const ProxyBytes proxy = proxyOf(text, rec);
+  ASSERT_GE(proxy.bytes.size(), 8u);
+  EXPECT_EQ(proxy.declared, static_cast<long>(proxy.bytes.size()));
+  EXPECT_EQ(u32At(proxy.bytes, 0), proxy.bytes.size());
+  // The commands fill the record exactly, their number as the header says.
+  std::vector<std::uint32_t> types;
+  std::size_t at = 8;
+  while (at + 8 <= proxy.bytes.size()) {
+    const std::uint32_t size = u32At(proxy.bytes, at);
+    ASSERT_GE(size, 8u);
+    ASSERT_EQ(size % 4, 0u);
+    types.push_back(u32At(proxy.bytes, at + 4));
+    at += size;
+  }
+  EXPECT_EQ(at, proxy.bytes.size());
+  EXPECT_EQ(types.size(), u32At(proxy.bytes, 4));
+  ASSERT_FALSE(types.empty());
+  EXPECT_EQ(types.front(), 1u);  // extents first
+  const auto has = [&](std::uint32_t type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+  };
+  EXPECT_TRUE(has(2));  // the circle of the class's own drawing
+  EXPECT_TRUE(has(7));  // the wide first segment, a filled outline
+  EXPECT_TRUE(has(6));  // the thin segments
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(RoundTrip, TheReadDrawingHoldsTheSameObjectsHandlesAndOwners) {
 }
 
 TEST_F(RoundTrip, NamesOfRecordsAreWrittenAndReadAsNames) {
-  EXPECT_NE(first.find("\n  8\n地层\n100\nVeskaTestLine\n"), std::string::npos);
+  EXPECT_NE(first.find("\n  8\n地层\n 92\n"), std::string::npos);  // a custom entity's record
   EXPECT_NE(first.find("\n  7\n汉字\n"), std::string::npos);
   EXPECT_NE(first.find("\n  2\n钻孔符号\n 10\n30.0\n"), std::string::npos);
   EXPECT_NE(first.find("\n  6\nDASHED\n290\n"), std::string::npos);  // the layer's linetype
