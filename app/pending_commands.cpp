@@ -12,10 +12,6 @@ void qxwtSetCommand() { notYet("QXWTSET"); }
 void qxwtRollbackCommand() { notYet("QXWTROLLBACK"); }
 void qxwtMakeCommand() { notYet("QXWTMAKE"); }
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
-void cxbjCommand() { notYet("CXBJ"); }
-void xgbxCommand() { notYet("XGBX"); }
-void adddCommand() { notYet("addd"); }
-void deldCommand() { notYet("deld"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }

@@ -4,7 +4,9 @@
 
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/line.h"
 #include "host/db/memfiler.h"
+#include "host/db/symboltables.h"
 #include "host/db/xrecord.h"
 #include "host/ge/point3d.h"
 #include "host/session/session.h"
@@ -45,6 +47,40 @@ TEST_F(Objects, OpenModesFollowTheProtocol) {
   EXPECT_TRUE(w->isWriteEnabled());  // closing the notify open leaves the write open
   w->close();
   EXPECT_TRUE(db->openObjects().empty());
+}
+
+TEST_F(Objects, EntitiesOnALockedLayerOpenForReadButNotForWrite) {
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* rec = new AcDbLayerTableRecord;
+  rec->setName("L");
+  AcDbObjectId layerId;
+  ASSERT_EQ(layers->add(layerId, rec), Acad::eOk);
+  rec->setIsLocked(true);
+  rec->close();
+  layers->close();
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  line->setDatabaseDefaults(db);
+  ASSERT_EQ(line->setLayer("L"), Acad::eOk);
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  ASSERT_EQ(model->appendAcDbEntity(id, line), Acad::eOk);
+  model->close();
+  line->close();
+  AcDbEntity* e = nullptr;
+  EXPECT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+  EXPECT_EQ(e, nullptr);
+  ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
+  e->close();
+  ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForNotify), Acad::eOk);
+  e->close();
+  AcDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);  // records are not entities
+  layer->setIsLocked(false);
+  layer->close();
+  ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+  e->close();
 }
 
 TEST_F(Objects, OpeningByIdChecksIdKindAndErasure) {
