@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/command_handlers.h"
-#include "app/hoststrings.h"
-#include "app/module_state.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/module_state.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/sysvars.h"

@@ -2,7 +2,6 @@
 #include "app/startup.h"
 #include "host/mfc/extension_module.h"
 #include "host/rx/dynlinker.h"
-#include "resources/module_resources.h"
 
 #define VESKA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -12,11 +11,11 @@ VESKA_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     // A second attach finds the module initialised and adds nothing.
     if (g_veskaModule.bInitialized) return TRUE;
+    // Initialised with its instance, the module's resources come with its image; the link
+    // puts them on the resource chain, where its dialogs find them in a ModuleResourceScope.
     if (!AfxInitExtensionModule(g_veskaModule, instance)) return FALSE;
     new CDynLinkLibrary(g_veskaModule);
-    registerModuleResources(instance);
   } else if (reason == DLL_PROCESS_DETACH) {
-    unregisterModuleResources(instance);
     AfxTermExtensionModule(g_veskaModule);
   }
   return TRUE;

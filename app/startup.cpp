@@ -2,7 +2,7 @@
 
 #include "app/command_table.h"
 #include "app/entity_classes.h"
-#include "app/module_state.h"
+#include "toolkit/module_state.h"
 #include "host/ed/mainwindow.h"
 #include "host/suite/suite.h"
 #include "host/win/topwindows.h"

@@ -4,14 +4,14 @@
 
 #include "app/command_handlers.h"
 #include "app/document_exchange.h"
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/ed/acedcommand.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/sysvars.h"
-#include "host/suite/suite.h"
 #include "host/win/process.h"
 #include "host/win/topwindows.h"
+#include "toolkit/install_folder.h"
 
 namespace {
 const char* const kPelkarTitle = "岩勘绘图8(TALVO8)";
@@ -50,13 +50,6 @@ void runFromInstallFolder(const char* program, const char* argument) {
 
 void wipeoutFrames(const char* state) { acedCommand(RTSTR, "WIPEOUT", RTSTR, "F", RTSTR, state, RTNONE); }
 }  // namespace
-
-int GetInstallFolder(CString& folder) {
-  char buf[MAX_PATH] = "";
-  if (queryInstallFolder(buf) != 1) return 0;
-  folder = buf;
-  return 1;
-}
 
 HWND FindTopWindowByTitle(const char* title) {
   if (!title) return nullptr;

@@ -3,8 +3,8 @@
 // template drawings and the wipeout frame switches.
 #include "host/mfc/afx.h"
 #include "host/win/wintypes.h"
+#include "toolkit/install_folder.h"
 
-int GetInstallFolder(CString& folder);
 HWND FindTopWindowByTitle(const char* title);
 void GoPelkarWindow();
 void goPelkarCommand();

@@ -3,15 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/command_handlers.h"
-#include "app/hoststrings.h"
-#include "app/module_state.h"
-#include "app/suite_bridge.h"
+#include <memory>
+
 #include "frames/frame_data.h"
+#include "frames/standard_sheets.h"
 #include "frames/tukuang.h"
 #include "frames/tukuang_dlg.h"
 #include "host/db/database.h"
-#include "host/db/symboltables.h"
 #include "host/ed/acedcommand.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/docman.h"
@@ -21,13 +19,15 @@
 #include "host/ed/userinput.h"
 #include "host/mfc/resource_scope.h"
 #include "host/rx/rxclass.h"
-#include "host/win/profile.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/ini_values.h"
+#include "toolkit/install_folder.h"
+#include "toolkit/layers.h"
+#include "toolkit/model_space.h"
 
 namespace {
 CString iniValue(const char* section, const char* key, const char* def, int size = 15) {
-  char buf[256] = "";
-  GetPrivateProfileString(section, key, def, buf, static_cast<DWORD>(size), g_DrawIniPath);
-  return CString(buf);
+  return readDrawIni(section, key, def, size);
 }
 
 AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
@@ -38,10 +38,10 @@ void openTitleBarForEditing() {
   CString name = iniValue("TUKUANG_DATA", "BTLBLOCK", "", 255);
   if (name.IsEmpty()) return;
   CString folder;
-  GetInstallFolder(folder);
+  if (!GetInstallFolder(folder)) return;
   CString path;
   path.Format("%s\\support\\block\\%s.dwg", (const char*)folder, (const char*)name);
-  acedSyncFileOpen(toHostString(path));
+  acedSyncFileOpen(toHostString(path));  // a drawing that does not open leaves the current one
   acedCommand(RTSTR, "ZOOM", RTSTR, "E", RTNONE);
 }
 
@@ -73,50 +73,27 @@ bool eraseAttached(AcDbObjectId id) {
   return true;
 }
 
-struct SheetPreset {
-  float b, L;
-};
-bool sheetPreset(int sheet, SheetPreset& p) {
-  static const SheetPreset presets[] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420},
-                                        {420, 297},  {210, 297}, {297, 210}, {594, 841}};
-  if (sheet < 0 || sheet > 7) return false;
-  p = presets[sheet];
+// The size TK presets for the sheet index of the ini: a standard sheet's own, and A1's for a
+// custom sheet.
+bool sheetPreset(int sheet, SheetSize& size) {
+  if (sheet == 7) sheet = 1;
+  if (!isStandardSheet(sheet)) return false;
+  size = kStandardSheets[sheet];
   return true;
 }
 }  // namespace
 
-void ensureLayer(CString name, bool createdOff) {
-  if (name.IsEmpty()) return;
-  AcDbLayerTable* table = nullptr;
-  if (working()->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return;
-  if (!table->has(toHostString(name))) {
-    auto* rec = new AcDbLayerTableRecord;
-    rec->setName(toHostString(name));
-    rec->setIsOff(createdOff);
-    if (table->add(rec) == Acad::eOk) rec->close();
-    else delete rec;
-  }
-  table->close();
+bool ensureLayer(CString name, bool createdOff) {
+  AcDbObjectId id;
+  return createLayer(name, id, nullptr, createdOff) == 1;
 }
 
-void ensureLayerExists(const char* name) { ensureLayer(name, false); }
+bool ensureLayerExists(const char* name) { return ensureLayer(name, false); }
 
-void appendToModelSpaceOnLayer(AcDbEntity* entity, AcDbObjectId& id, const char* layer) {
-  AcDbBlockTable* table = nullptr;
-  if (working()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
-  AcDbBlockTableRecord* model = nullptr;
-  if (table->getAt(toHostChars(ACDB_MODEL_SPACE), model, AcDb::kForWrite) != Acad::eOk) {
-    table->close();
-    return;
-  }
-  if (layer) {
-    ensureLayerExists(layer);
-    entity->setLayer(toHostChars(layer), true);
-  }
-  model->appendAcDbEntity(id, entity);
-  table->close();
-  model->close();
-  entity->close();
+Acad::ErrorStatus appendToModelSpaceOnLayer(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id,
+                                            const char* layer) {
+  if (layer) ensureLayerExists(layer);
+  return appendOwnedToModelSpace(std::move(entity), id, nullptr, layer);
 }
 
 AcDbEntity* pickAndOpenEntity(CString prompt, AcDbObjectId& id, AcDb::OpenMode mode) {
@@ -148,7 +125,7 @@ void createTukuangCommand() {
   dlg.m_bJbl = std::atoi(iniValue("TUKUANG", "HQL", "1"));
   dlg.m_bTbl = std::atoi(iniValue("TUKUANG", "BTL", "1"));
   dlg.m_bCloseOwner = 0;
-  SheetPreset preset;
+  SheetSize preset;
   if (sheetPreset(dlg.m_nTf, preset)) {
     dlg.m_fB = preset.b;
     dlg.m_fL = preset.L;
@@ -164,16 +141,17 @@ void createTukuangCommand() {
     acutPrintf("确定图框的左下角的位置出错。");
     return;
   }
+  if (!working()) return;
   ensureLayer("TUK", false);
   ensureLayer("GRID", false);
-  auto* frame = new CTukuang(AcGePoint3d(pt[0], pt[1], pt[2]), dlg.m_fB, dlg.m_fL,
+  auto frame = std::make_unique<CTukuang>(AcGePoint3d(pt[0], pt[1], pt[2]), dlg.m_fB, dlg.m_fL,
                              static_cast<Adesk::Int16>(dlg.m_nTf), static_cast<Adesk::Int16>(dlg.m_nJc),
                              dlg.m_fA, dlg.m_fC, dlg.m_fTkxk, dlg.m_fTbxk, dlg.m_fFgxk, dlg.m_bHql != 0,
                              dlg.m_bJbl != 0, dlg.m_bTbl != 0);
-  attachBlocks(frame, dlg);
+  attachBlocks(frame.get(), dlg);
   frame->setLayer("TUK");
   AcDbObjectId id;
-  appendToModelSpaceOnLayer(frame, id, nullptr);
+  if (appendToModelSpaceOnLayer(std::move(frame), id, nullptr) != Acad::eOk) return;
   zoomExtents();
 }
 
@@ -189,20 +167,27 @@ void editTukuangCommand() {
   ModuleResourceScope resources;
   CTukuangDlg dlg(CWnd::FromHandle(adsw_acadMainWnd()));
   dlg.m_bCloseOwner = 0;
-  double v;
-  frame->getHeight(v), dlg.m_fB = static_cast<float>(v);
-  frame->getLength(v), dlg.m_fL = static_cast<float>(v);
+  // A getter that fails leaves the dialog's own default in its field.
+  auto size = [&](Acad::ErrorStatus (CTukuang::*get)(double&) const, float& field) {
+    double v = 0;
+    if ((frame->*get)(v) == Acad::eOk) field = static_cast<float>(v);
+  };
+  auto flag = [&](Acad::ErrorStatus (CTukuang::*get)(Adesk::Boolean&) const, BOOL& field) {
+    Adesk::Boolean on = false;
+    if ((frame->*get)(on) == Acad::eOk) field = on;
+  };
+  size(&CTukuang::getHeight, dlg.m_fB);
+  size(&CTukuang::getLength, dlg.m_fL);
   dlg.m_nTf = frame->getSheetSize();
   dlg.m_nJc = frame->getLengthening();
-  frame->getBindingMargin(v), dlg.m_fA = static_cast<float>(v);
-  frame->getMargin(v), dlg.m_fC = static_cast<float>(v);
-  frame->getFrameLineWidth(v), dlg.m_fTkxk = static_cast<float>(v);
-  frame->getTitleBarLineWidth(v), dlg.m_fTbxk = static_cast<float>(v);
-  frame->getDividingLineWidth(v), dlg.m_fFgxk = static_cast<float>(v);
-  Adesk::Boolean flag;
-  frame->getShowCountersignBar(flag), dlg.m_bHql = flag;
-  frame->getShowCornerLabelBar(flag), dlg.m_bJbl = flag;
-  frame->getShowTitleBar(flag), dlg.m_bTbl = flag;
+  size(&CTukuang::getBindingMargin, dlg.m_fA);
+  size(&CTukuang::getMargin, dlg.m_fC);
+  size(&CTukuang::getFrameLineWidth, dlg.m_fTkxk);
+  size(&CTukuang::getTitleBarLineWidth, dlg.m_fTbxk);
+  size(&CTukuang::getDividingLineWidth, dlg.m_fFgxk);
+  flag(&CTukuang::getShowCountersignBar, dlg.m_bHql);
+  flag(&CTukuang::getShowCornerLabelBar, dlg.m_bJbl);
+  flag(&CTukuang::getShowTitleBar, dlg.m_bTbl);
   dlg.m_nJBLPos = 0;
   frame->updateUpperLeftCorner();
   frame->updateTitleBarCorner();
@@ -250,7 +235,7 @@ void writeTukuangDataCommand() {
   CTukuangDlg dlg(nullptr);
   const char* s = frameDataSection();
   dlg.m_bAllowAutoTK = std::atoi(iniValue("MainPage", "OPENAUTOTK", "0"));
-  WritePrivateProfileString("MainPage", "OPENAUTOTK", "0", g_DrawIniPath);
+  writeDrawIni("MainPage", "OPENAUTOTK", "0");
   dlg.m_fB = static_cast<float>(std::atof(iniValue(s, "fB", "297.0")));
   dlg.m_fA = static_cast<float>(std::atof(iniValue(s, "fA", "25.0")));
   dlg.m_fL = static_cast<float>(std::atof(iniValue(s, "fL", "420.0")));
@@ -267,9 +252,7 @@ void writeTukuangDataCommand() {
   dlg.m_bTbl = std::atoi(iniValue(s, "bTbl", "0"));
   ModuleResourceScope resources;
   if (dlg.DoModal() != IDOK) return;
-  auto put = [&](const char* key, const CString& value) {
-    WritePrivateProfileString(s, key, value, g_DrawIniPath);
-  };
+  auto put = [&](const char* key, const CString& value) { writeDrawIni(s, key, value); };
   CString v;
   auto f2 = [&](double x) { v.Format("%.2f", x); return v; };
   auto d = [&](int x) { v.Format("%d", x); return v; };
@@ -322,8 +305,9 @@ bool readPavoWindow(double& x, double& y, double& w, double& h) {
 void createFrameAroundPavoWindow() {
   double x = 0, y = 0, w = 0, h = 0;
   if (!readPavoWindow(x, y, w, h)) return;
-  auto* frame = new CTukuang(AcGePoint3d(x, y, 0), h + 20, w + 25 + 10, 3, 4, 25, 10, 1.4, 0.7,
-                             0.35, false, true, true);
+  if (!working()) return;
+  auto frame = std::make_unique<CTukuang>(AcGePoint3d(x, y, 0), h + 20, w + 25 + 10, 3, 4, 25, 10,
+                                          1.4, 0.7, 0.35, false, true, true);
   frame->fitSheetToSize(static_cast<float>(w + 40), static_cast<float>(h + 25));
   Adesk::Boolean on;
   frame->getShowTitleBar(on);
@@ -343,5 +327,5 @@ void createFrameAroundPavoWindow() {
     frame->insertAttachedBlock("JBL.dwg", p.x + a, p.y + c, 0, 1, 1, nullptr, working(), 1);
   }
   AcDbObjectId id;
-  appendToModelSpaceOnLayer(frame, id, nullptr);
+  appendToModelSpaceOnLayer(std::move(frame), id, nullptr);
 }

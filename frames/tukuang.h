@@ -2,6 +2,8 @@
 // The drawing-sheet frame: a custom entity that keeps a sheet's size, margins, line widths
 // and flags, draws the outer border and the inner frame (and a coordinate grid on request), and
 // holds the ids of the title-bar and corner-label block references beside it.
+#include <memory>
+
 #include "host/db/entity.h"
 #include "host/db/polyline.h"
 #include "host/gi/worldgeometry.h"
@@ -88,8 +90,10 @@ class CTukuang : public AcDbEntity {
   void insertAttachedBlock(const char* fileName, double x, double y, double rotation,
                            double xScale, double yScale, const char* layer, AcDbDatabase* db,
                            int kind);
-  static void appendToModelSpace(AcDbEntity* entity, const char* layer, AcDbDatabase* db,
-                                 AcDbObjectId& id);
+  // Appends the entity (taken over: deleted when the append fails) and closes it.
+  static Acad::ErrorStatus appendToModelSpace(std::unique_ptr<AcDbEntity> entity,
+                                              const char* layer, AcDbDatabase* db,
+                                              AcDbObjectId& id);
   void placeAttachedBlock(int kind);
   void moveAttachedBlock(AcDbObjectId id, AcGeVector3d offset);
   // Where the corner label goes by the position rule (nJBLPos), h the label drawing's height.
@@ -150,8 +154,5 @@ class CTukuang : public AcDbEntity {
   Adesk::Int16 m_nReserved = 0;
 };
 
-// Look-ups of the working database, with erased records included.
-Acad::ErrorStatus getLinetypeId(const char* name, AcDbObjectId& id);
-Acad::ErrorStatus lookupLayerId(const char* name, AcDbObjectId& id);
 // Height of a drawing file's extents, 0 (and a message) when it cannot be read.
 double readDwgExtents(const char* file);

@@ -2,17 +2,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/hoststrings.h"
-#include "app/module_state.h"
 #include "frames/frame_data.h"
 #include "frames/tukuang.h"
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
-#include "host/db/symboltables.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/ge/scale3d.h"
-#include "host/win/profile.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/ini_values.h"
+#include "toolkit/model_space.h"
 
 namespace {
 // A drawing file read into a side database; null (and the message) when it cannot be.
@@ -40,6 +39,8 @@ double readDwgExtents(const char* file) {
 void CTukuang::insertAttachedBlock(const char* fileName, double x, double y, double rotation,
                                    double xScale, double yScale, const char* layer,
                                    AcDbDatabase* db, int kind) {
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
   char found[MAX_PATH];
   if (acedFindFile(toHostChars(fileName), found) == RTERROR) {
     acutPrintf("\n error:%s找不到。", fileName);
@@ -54,50 +55,40 @@ void CTukuang::insertAttachedBlock(const char* fileName, double x, double y, dou
     acutPrintf("\n error:%s插入不成功。", fileName);
     return;
   }
-  auto* ref = new AcDbBlockReference;
+  auto ref = std::make_unique<AcDbBlockReference>();
   ref->setBlockTableRecord(blockId);
   ref->setPosition(AcGePoint3d(x, y, 0));
   ref->setRotation(rotation);
   ref->setScaleFactors(AcGeScale3d(xScale, yScale, 1.0));
+  // The new id replaces what the member held; a failed append (the reference deleted) leaves
+  // the member null, since the reference it named is no longer attached either way.
   AcDbObjectId id;
-  appendToModelSpace(ref, layer, db, id);
+  if (appendToModelSpace(std::move(ref), layer, db, id) != Acad::eOk) id = AcDbObjectId();
   if (kind == 0) m_idTbl = id;
   else m_idJbl = id;
 }
 
-void CTukuang::appendToModelSpace(AcDbEntity* entity, const char* layer, AcDbDatabase* db,
-                                  AcDbObjectId& id) {
-  if (!db) db = acdbHostApplicationServices()->workingDatabase();
-  AcDbBlockTable* table = nullptr;
-  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
-  AcDbBlockTableRecord* model = nullptr;
-  if (table->getAt(toHostChars(ACDB_MODEL_SPACE), model, AcDb::kForWrite) != Acad::eOk) {
-    table->close();
-    return;
-  }
-  if (layer) entity->setLayer(toHostChars(layer), true);
-  model->appendAcDbEntity(id, entity);
-  table->close();
-  model->close();
-  entity->close();
+Acad::ErrorStatus CTukuang::appendToModelSpace(std::unique_ptr<AcDbEntity> entity,
+                                               const char* layer, AcDbDatabase* db,
+                                               AcDbObjectId& id) {
+  return appendOwnedToModelSpace(std::move(entity), id, db, layer);
 }
 
 void CTukuang::placeAttachedBlock(int kind) {
   AcDbBlockReference* ref = nullptr;
   AcGePoint3d target;
+  Acad::ErrorStatus opened;
   if (kind == 0) {
-    acdbOpenObject(ref, m_idTbl, AcDb::kForWrite);
+    opened = acdbOpenObject(ref, m_idTbl, AcDb::kForWrite);
     updateTitleBarCorner();
     target = m_ptTitleBar;
   } else {
-    acdbOpenObject(ref, m_idJbl, AcDb::kForWrite);
-    char pos[16] = "";
-    GetPrivateProfileString(frameDataSection(), "nJBLPos", "0", pos, 15, g_DrawIniPath);
-    int rule = std::atoi(pos);
+    opened = acdbOpenObject(ref, m_idJbl, AcDb::kForWrite);
+    int rule = std::atoi(readDrawIni(frameDataSection(), "nJBLPos", "0"));
     double h = (rule == 1 || rule == 2) ? readDwgExtents("JBL.dwg") : 0.0;
     target = cornerLabelPosition(rule, h);
   }
-  if (!ref) return;
+  if (opened != Acad::eOk || !ref) return;  // no reference attached, or it cannot be opened
   ref->setPosition(target);
   ref->close();
 }

@@ -2,36 +2,30 @@
 
 #include <memory>
 
-#include "app/hoststrings.h"
-#include "app/module_state.h"
-#include "app/suite_bridge.h"
 #include "frames/frame_data.h"
+#include "frames/standard_sheets.h"
 #include "host/db/database.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/suite/suite.h"
 #include "host/win/filesearch.h"
-#include "host/win/profile.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/ini_values.h"
+#include "toolkit/install_folder.h"
+#include "toolkit/module_state.h"
 
 namespace {
-// Control ids of template 2250.
-constexpr UINT kSheetRadios[] = {2286, 2287, 2288, 2289, 2252, 2290, 2291, 2292};
-constexpr UINT kStepRadios[] = {2293, 2294, 2295, 2296, 2297, 2299};
-constexpr UINT kStepValue = 2298, kStepUnit = 2253, kAutoLengthen = 2299;
-constexpr UINT kEditL = 2264, kEditB = 2300, kEditA = 2301, kEditC = 2302;
-constexpr UINT kTitleBarCheck = 2284, kTitleBarCombo = 2255, kEditButton = 2344;
-constexpr UINT kCornerCheck = 2285, kCornerPos = 2332, kCornerPicture = 2306;
-constexpr UINT kAutoFrame = 2331;
-constexpr UINT kCornerBitmaps[] = {1015, 1016, 2254};
-
-CString iniString(const char* section, const char* key, const char* def, int size = 15) {
-  char buf[256] = "";
-  GetPrivateProfileString(section, key, def, buf, static_cast<DWORD>(size), g_DrawIniPath);
-  return CString(buf);
-}
+// The control groups of the dialog.
+constexpr UINT kSheetRadios[] = {IDC_SHEET_A0,           IDC_SHEET_A1,           IDC_SHEET_A2,
+                                 IDC_SHEET_A3_LANDSCAPE, IDC_SHEET_A3_UPRIGHT,   IDC_SHEET_A4_LANDSCAPE,
+                                 IDC_SHEET_A4_UPRIGHT,   IDC_SHEET_CUSTOM};
+constexpr UINT kStepRadios[] = {IDC_STEP_L8, IDC_STEP_L4,    IDC_STEP_L2,
+                                IDC_STEP_L,  IDC_STEP_GIVEN, IDC_STEP_AUTO};
+constexpr UINT kCornerBitmaps[] = {IDB_CORNER_LABEL_BOTTOM, IDB_CORNER_LABEL_MIDDLE,
+                                   IDB_CORNER_LABEL_TOP};
 
 void iniWrite(const char* section, const char* key, const CString& value) {
-  WritePrivateProfileString(section, key, value, g_DrawIniPath);
+  writeDrawIni(section, key, value);
 }
 
 CString fmt(const char* format, double v) {
@@ -48,25 +42,25 @@ CString fmtInt(int v) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTukuangDlg, CDialog)
-ON_BN_CLICKED(2292, &CTukuangDlg::OnSheetCustom)
-ON_BN_CLICKED(2286, &CTukuangDlg::OnSheetA0)
-ON_BN_CLICKED(2287, &CTukuangDlg::OnSheetA1)
-ON_BN_CLICKED(2288, &CTukuangDlg::OnSheetA2)
-ON_BN_CLICKED(2289, &CTukuangDlg::OnSheetA3Landscape)
-ON_BN_CLICKED(2290, &CTukuangDlg::OnSheetA4Landscape)
-ON_BN_CLICKED(2291, &CTukuangDlg::OnSheetA4Portrait)
-ON_BN_CLICKED(2284, &CTukuangDlg::OnTitleBarCheck)
-ON_BN_CLICKED(2293, &CTukuangDlg::OnStepL8)
-ON_BN_CLICKED(2294, &CTukuangDlg::OnStepL4)
-ON_BN_CLICKED(2295, &CTukuangDlg::OnStepL2)
-ON_BN_CLICKED(2296, &CTukuangDlg::OnStepL)
-ON_BN_CLICKED(2297, &CTukuangDlg::OnStepSpecified)
-ON_EN_KILLFOCUS(2298, &CTukuangDlg::OnKillFocusStepValue)
-ON_BN_CLICKED(2252, &CTukuangDlg::OnSheetA3Portrait)
-ON_BN_CLICKED(2331, &CTukuangDlg::OnAutoFrameCheck)
-ON_BN_CLICKED(2285, &CTukuangDlg::OnCountersignCheck)
-ON_CBN_SELCHANGE(2332, &CTukuangDlg::OnSelchangeCornerPos)
-ON_BN_CLICKED(2344, &CTukuangDlg::OnEditTitleBar)
+ON_BN_CLICKED(IDC_SHEET_CUSTOM, &CTukuangDlg::OnSheetCustom)
+ON_BN_CLICKED(IDC_SHEET_A0, &CTukuangDlg::OnSheetA0)
+ON_BN_CLICKED(IDC_SHEET_A1, &CTukuangDlg::OnSheetA1)
+ON_BN_CLICKED(IDC_SHEET_A2, &CTukuangDlg::OnSheetA2)
+ON_BN_CLICKED(IDC_SHEET_A3_LANDSCAPE, &CTukuangDlg::OnSheetA3Landscape)
+ON_BN_CLICKED(IDC_SHEET_A4_LANDSCAPE, &CTukuangDlg::OnSheetA4Landscape)
+ON_BN_CLICKED(IDC_SHEET_A4_UPRIGHT, &CTukuangDlg::OnSheetA4Portrait)
+ON_BN_CLICKED(IDC_TITLE_BAR_CHECK, &CTukuangDlg::OnTitleBarCheck)
+ON_BN_CLICKED(IDC_STEP_L8, &CTukuangDlg::OnStepL8)
+ON_BN_CLICKED(IDC_STEP_L4, &CTukuangDlg::OnStepL4)
+ON_BN_CLICKED(IDC_STEP_L2, &CTukuangDlg::OnStepL2)
+ON_BN_CLICKED(IDC_STEP_L, &CTukuangDlg::OnStepL)
+ON_BN_CLICKED(IDC_STEP_GIVEN, &CTukuangDlg::OnStepSpecified)
+ON_EN_KILLFOCUS(IDC_STEP_VALUE, &CTukuangDlg::OnKillFocusStepValue)
+ON_BN_CLICKED(IDC_SHEET_A3_UPRIGHT, &CTukuangDlg::OnSheetA3Portrait)
+ON_BN_CLICKED(IDC_AUTO_FRAME, &CTukuangDlg::OnAutoFrameCheck)
+ON_BN_CLICKED(IDC_CORNER_LABEL_CHECK, &CTukuangDlg::OnCountersignCheck)
+ON_CBN_SELCHANGE(IDC_CORNER_LABEL_POS, &CTukuangDlg::OnSelchangeCornerPos)
+ON_BN_CLICKED(IDC_EDIT_TITLE_BAR, &CTukuangDlg::OnEditTitleBar)
 END_MESSAGE_MAP()
 
 CTukuangDlg::CTukuangDlg(CWnd* pParent)
@@ -91,39 +85,28 @@ CTukuangDlg::CTukuangDlg(CWnd* pParent)
 
 void CTukuangDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kCornerPicture, m_picCornerLabel);
-  DDX_Control(pDX, kTitleBarCombo, m_cbTitleBar);
-  DDX_Control(pDX, 2297, m_btnSpecified);
-  DDX_Control(pDX, 2293, m_btnStepFirst);
-  DDX_Text(pDX, kEditA, m_fA);
-  DDX_Text(pDX, kEditB, m_fB);
-  DDX_Text(pDX, kEditC, m_fC);
-  DDX_Text(pDX, kEditL, m_fL);
-  DDX_Text(pDX, kStepValue, m_fJcValue);
-  DDX_Text(pDX, 2283, m_fFgxk);
-  DDX_Text(pDX, 2282, m_fTbxk);
-  DDX_Text(pDX, 2281, m_fTkxk);
-  DDX_Check(pDX, kTitleBarCheck, m_bTbl);
-  DDX_Check(pDX, kCornerCheck, m_bJbl);
-  DDX_Radio(pDX, 2286, m_nTf);
-  DDX_Radio(pDX, 2293, m_nJc);
-  DDX_CBString(pDX, kTitleBarCombo, m_strTbl);
-  DDX_Check(pDX, kAutoFrame, m_bAutoTK);
-  DDX_CBIndex(pDX, kCornerPos, m_nJBLPos);
+  DDX_Control(pDX, IDC_CORNER_LABEL_PICTURE, m_picCornerLabel);
+  DDX_Control(pDX, IDC_TITLE_BAR_COMBO, m_cbTitleBar);
+  DDX_Control(pDX, IDC_STEP_GIVEN, m_btnSpecified);
+  DDX_Control(pDX, IDC_STEP_L8, m_btnStepFirst);
+  DDX_Text(pDX, IDC_EDIT_A, m_fA);
+  DDX_Text(pDX, IDC_EDIT_B, m_fB);
+  DDX_Text(pDX, IDC_EDIT_C, m_fC);
+  DDX_Text(pDX, IDC_EDIT_L, m_fL);
+  DDX_Text(pDX, IDC_STEP_VALUE, m_fJcValue);
+  DDX_Text(pDX, IDC_DIVIDING_LINE_WIDTH, m_fFgxk);
+  DDX_Text(pDX, IDC_TITLE_BAR_LINE_WIDTH, m_fTbxk);
+  DDX_Text(pDX, IDC_FRAME_LINE_WIDTH, m_fTkxk);
+  DDX_Check(pDX, IDC_TITLE_BAR_CHECK, m_bTbl);
+  DDX_Check(pDX, IDC_CORNER_LABEL_CHECK, m_bJbl);
+  DDX_Radio(pDX, IDC_SHEET_A0, m_nTf);
+  DDX_Radio(pDX, IDC_STEP_L8, m_nJc);
+  DDX_CBString(pDX, IDC_TITLE_BAR_COMBO, m_strTbl);
+  DDX_Check(pDX, IDC_AUTO_FRAME, m_bAutoTK);
+  DDX_CBIndex(pDX, IDC_CORNER_LABEL_POS, m_nJBLPos);
 }
 
-float CTukuangDlg::standardLength(int sheet) {
-  switch (sheet) {
-    case 0: return 1189;
-    case 1: return 841;
-    case 2: return 594;
-    case 3: return 420;
-    case 4: return 297;
-    case 5: return 297;
-    case 6: return 210;
-    default: return 0;
-  }
-}
+float CTukuangDlg::standardLength(int sheet) { return standardSheetLength(sheet); }
 
 double CTukuangDlg::stepExtraLength() const {
   double s = standardLength(m_nTf);
@@ -142,7 +125,7 @@ void CTukuangDlg::enable(UINT id, BOOL on) {
 }
 
 void CTukuangDlg::enableStepControls(BOOL on) {
-  for (UINT id : {2293u, 2294u, 2295u, 2296u, 2297u, kStepValue, kStepUnit, kAutoLengthen})
+  for (UINT id : {IDC_STEP_L8, IDC_STEP_L4, IDC_STEP_L2, IDC_STEP_L, IDC_STEP_GIVEN, IDC_STEP_VALUE, IDC_STEP_UNIT, IDC_STEP_AUTO})
     enable(id, on);
 }
 
@@ -170,8 +153,8 @@ double CTukuangDlg::readDwgSize(const CString& name, double& width) {
 void CTukuangDlg::applySheet(const SheetPreset& p) {
   UpdateData(TRUE);
   m_nTf = p.sheet;
-  m_fB = p.b;
-  m_fL = p.L;
+  m_fB = kStandardSheets[p.sheet].b;
+  m_fL = kStandardSheets[p.sheet].L;
   m_fA = p.a;
   m_fC = p.c;
   m_fFgxk = p.fgxk;
@@ -188,25 +171,25 @@ void CTukuangDlg::applySheet(const SheetPreset& p) {
   CString name = defaultTitleBarName(m_nTf);
   if (!name.IsEmpty()) m_strTbl = name;
   UpdateData(FALSE);
-  enable(kTitleBarCheck, TRUE);
-  enable(kCornerCheck, TRUE);
+  enable(IDC_TITLE_BAR_CHECK, TRUE);
+  enable(IDC_CORNER_LABEL_CHECK, TRUE);
 }
 
-void CTukuangDlg::OnSheetA0() { applySheet({0, 841, 1189, 25, 10, 0.35f, 0.7f, 1.4f, true}); }
-void CTukuangDlg::OnSheetA1() { applySheet({1, 594, 841, 25, 10, 0.35f, 0.7f, 1.4f, true}); }
-void CTukuangDlg::OnSheetA2() { applySheet({2, 420, 594, 25, 10, 0.35f, 0.7f, 1.0f, true}); }
-void CTukuangDlg::OnSheetA3Landscape() { applySheet({3, 297, 420, 25, 5, 0.35f, 0.7f, 1.0f, true}); }
-void CTukuangDlg::OnSheetA3Portrait() { applySheet({4, 420, 297, 25, 5, 0.35f, 0.7f, 1.0f, true}); }
-void CTukuangDlg::OnSheetA4Landscape() { applySheet({5, 210, 297, 25, 5, 0.35f, 0.7f, 1.0f, false}); }
-void CTukuangDlg::OnSheetA4Portrait() { applySheet({6, 297, 210, 25, 5, 0.35f, 0.7f, 1.0f, false}); }
+void CTukuangDlg::OnSheetA0() { applySheet({0, 25, 10, 0.35f, 0.7f, 1.4f, true}); }
+void CTukuangDlg::OnSheetA1() { applySheet({1, 25, 10, 0.35f, 0.7f, 1.4f, true}); }
+void CTukuangDlg::OnSheetA2() { applySheet({2, 25, 10, 0.35f, 0.7f, 1.0f, true}); }
+void CTukuangDlg::OnSheetA3Landscape() { applySheet({3, 25, 5, 0.35f, 0.7f, 1.0f, true}); }
+void CTukuangDlg::OnSheetA3Portrait() { applySheet({4, 25, 5, 0.35f, 0.7f, 1.0f, true}); }
+void CTukuangDlg::OnSheetA4Landscape() { applySheet({5, 25, 5, 0.35f, 0.7f, 1.0f, false}); }
+void CTukuangDlg::OnSheetA4Portrait() { applySheet({6, 25, 5, 0.35f, 0.7f, 1.0f, false}); }
 
 void CTukuangDlg::OnSheetCustom() {
   UpdateData(TRUE);
-  enable(kTitleBarCheck, m_bTbl);
-  enable(kCornerCheck, m_bJbl);
+  enable(IDC_TITLE_BAR_CHECK, m_bTbl);
+  enable(IDC_CORNER_LABEL_CHECK, m_bJbl);
   m_nJc = -1;
   m_fJcValue = 0;
-  for (UINT id : {kEditA, kEditB, kEditC, kEditL}) enable(id, TRUE);
+  for (UINT id : {IDC_EDIT_A, IDC_EDIT_B, IDC_EDIT_C, IDC_EDIT_L}) enable(id, TRUE);
   enableStepControls(FALSE);
 }
 
@@ -230,13 +213,13 @@ void CTukuangDlg::OnKillFocusStepValue() {
 
 void CTukuangDlg::OnTitleBarCheck() {
   UpdateData(TRUE);
-  enable(kTitleBarCombo, m_bTbl);
-  enable(kEditButton, m_bTbl);
+  enable(IDC_TITLE_BAR_COMBO, m_bTbl);
+  enable(IDC_EDIT_TITLE_BAR, m_bTbl);
 }
 
 void CTukuangDlg::OnCountersignCheck() {
   UpdateData(TRUE);
-  enable(kCornerPos, m_bJbl);
+  enable(IDC_CORNER_LABEL_POS, m_bJbl);
 }
 
 void CTukuangDlg::OnSelchangeCornerPos() {
@@ -257,12 +240,12 @@ void CTukuangDlg::OnAutoFrameCheck() {
     m_fJcValue = 0;
     for (UINT id : kSheetRadios) enable(id, FALSE);
     for (UINT id : kStepRadios) enable(id, FALSE);
-    for (UINT id : {kStepValue, kStepUnit, kEditL, kEditB}) enable(id, FALSE);
-    for (UINT id : {kTitleBarCheck, kTitleBarCombo, kCornerCheck}) enable(id, TRUE);
+    for (UINT id : {IDC_STEP_VALUE, IDC_STEP_UNIT, IDC_EDIT_L, IDC_EDIT_B}) enable(id, FALSE);
+    for (UINT id : {IDC_TITLE_BAR_CHECK, IDC_TITLE_BAR_COMBO, IDC_CORNER_LABEL_CHECK}) enable(id, TRUE);
   } else {
     for (UINT id : kSheetRadios) enable(id, TRUE);
-    enable(kEditL, TRUE);
-    enable(kEditB, TRUE);
+    enable(IDC_EDIT_L, TRUE);
+    enable(IDC_EDIT_B, TRUE);
   }
   UpdateData(FALSE);
 }
@@ -279,8 +262,8 @@ void CTukuangDlg::OnEditTitleBar() {
 
 BOOL CTukuangDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (UINT id : {kEditL, kEditA, kEditB, kEditC}) enable(id, TRUE);
-  enable(kEditButton, m_bTbl);
+  for (UINT id : {IDC_EDIT_L, IDC_EDIT_A, IDC_EDIT_B, IDC_EDIT_C}) enable(id, TRUE);
+  enable(IDC_EDIT_TITLE_BAR, m_bTbl);
   if (m_nTf == 5 || m_nTf == 6 || m_nTf == 7) {
     enableStepControls(FALSE);
     m_nJc = -1;
@@ -307,7 +290,7 @@ BOOL CTukuangDlg::OnInitDialog() {
   bool edition3 = isEditionActive(3) != 0, edition5 = isEditionActive(5) != 0;
   if (edition3) preferred = "tk_bt_澄岭勘院";
   if (edition5) preferred = "tk_bt_泓川测绘";
-  CString stored = iniString(section, "Tbl", preferred, 50);
+  CString stored = readDrawIni(section, "Tbl", preferred, 50);
   if (m_cbTitleBar.FindStringExact(-1, stored) != CB_ERR || edition3 || edition5) {
     m_strTbl = stored;
   } else if (m_cbTitleBar.GetCount() > 1) {
@@ -319,17 +302,17 @@ BOOL CTukuangDlg::OnInitDialog() {
     m_strTbl.Empty();
   }
   m_cbTitleBar.SetWindowText(m_strTbl);
-  if (!m_bTbl) enable(kTitleBarCombo, FALSE);
+  if (!m_bTbl) enable(IDC_TITLE_BAR_COMBO, FALSE);
 
-  if (iniString("TUKUANG", "LX", "1").Compare("3") != 0) {
-    enable(kAutoLengthen, FALSE);
-    if (CWnd* w = GetDlgItem(kAutoLengthen)) w->ShowWindow(SW_HIDE);
+  if (readDrawIni("TUKUANG", "LX", "1").Compare("3") != 0) {
+    enable(IDC_STEP_AUTO, FALSE);
+    if (CWnd* w = GetDlgItem(IDC_STEP_AUTO)) w->ShowWindow(SW_HIDE);
   }
   if (m_bAllowAutoTK) {
     UpdateData(FALSE);
     OnAutoFrameCheck();
   } else {
-    enable(kAutoFrame, FALSE);
+    enable(IDC_AUTO_FRAME, FALSE);
     m_bAutoTK = 0;
   }
   UpdateData(FALSE);

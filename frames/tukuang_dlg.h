@@ -1,15 +1,16 @@
 #pragma once
-// The frame-parameter dialog (template 2250): sheet size, lengthening, margins, line widths,
+// The frame-parameter dialog (template IDD_FRAME_PARAMETERS): sheet size, lengthening, margins, line widths,
 // the title-bar drawing and the corner label.
 #include "host/mfc/afx.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/dialog.h"
+#include "resources/resource_ids.h"
 
 constexpr int kEditTitleBarResult = 42857;  // DoModal's answer when the title bar is to be edited
 
 class CTukuangDlg : public CDialog {
  public:
-  enum { IDD = 2250 };
+  enum { IDD = IDD_FRAME_PARAMETERS };
   explicit CTukuangDlg(CWnd* pParent = nullptr);
 
   int m_bAllowAutoTK;
@@ -70,8 +71,8 @@ class CTukuangDlg : public CDialog {
 
  private:
   struct SheetPreset {
-    int sheet;
-    float b, L, a, c, fgxk, tbxk, tkxk;
+    int sheet;  // a standard sheet: its size comes from the sheet table
+    float a, c, fgxk, tbxk, tkxk;
     bool steps;  // the sheet can be lengthened
   };
   void applySheet(const SheetPreset& preset);

@@ -5,26 +5,12 @@
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
 #include "host/ed/cmdline.h"
+#include "toolkit/layers.h"
+#include "toolkit/linetypes_styles.h"
 
 namespace {
 constexpr double kBorderWidth = 0.25;
 constexpr double kGridSpacing = 10.0;
-
-// Opens the working database's table, looks the name up with erased records included.
-template <class Table>
-Acad::ErrorStatus lookUp(Acad::ErrorStatus (AcDbDatabase::*get)(Table*&, AcDb::OpenMode),
-                         const char* name, AcDbObjectId& id) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return Acad::eNoDatabase;
-  Table* table = nullptr;
-  Acad::ErrorStatus es = (db->*get)(table, AcDb::kForRead);
-  if (es != Acad::eOk) return es;
-  AcDbObjectId found;
-  es = table->getAt(name, found, true);
-  table->close();
-  if (es == Acad::eOk) id = found;
-  return es;
-}
 
 AcDbPolyline* polylineOf(std::initializer_list<AcGePoint3d> points, double width) {
   auto* p = new AcDbPolyline;
@@ -34,14 +20,6 @@ AcDbPolyline* polylineOf(std::initializer_list<AcGePoint3d> points, double width
   return p;
 }
 }  // namespace
-
-Acad::ErrorStatus getLinetypeId(const char* name, AcDbObjectId& id) {
-  return lookUp(&AcDbDatabase::getLinetypeTable, name, id);
-}
-
-Acad::ErrorStatus lookupLayerId(const char* name, AcDbObjectId& id) {
-  return lookUp(&AcDbDatabase::getLayerTable, name, id);
-}
 
 void CTukuang::fillScratch(std::initializer_list<AcGePoint3d> points) {
   m_pline.reset(false, 0);
@@ -69,7 +47,7 @@ Adesk::Boolean CTukuang::worldDraw(AcGiWorldDraw* mode) {
 void CTukuang::drawGrid(AcGiWorldDraw* mode) {
   AcDbObjectId id;
   if (getLinetypeId("MYDOT", id) == Acad::eOk) mode->subEntityTraits().setLineType(id);
-  if (lookupLayerId("GRID", id) == Acad::eOk) mode->subEntityTraits().setLayer(id);
+  if (getLayerId("GRID", id, nullptr) == Acad::eOk) mode->subEntityTraits().setLayer(id);
   AcGePoint3d lowerLeft = innerLowerLeft(), upperRight = innerUpperRight();
   // The loops test after drawing: each direction has at least one line.
   double d = kGridSpacing;

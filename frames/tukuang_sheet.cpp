@@ -1,21 +1,16 @@
 // The frame's derived corners and the rules by which its length follows the lengthening step.
 #include <cmath>
 
+#include "frames/standard_sheets.h"
 #include "frames/tukuang.h"
 
 namespace {
-// The lengthening unit by sheet index for setLengthening: A0 to A3 upright; A4 upright uses
-// the current length instead.
+// The lengthening unit by sheet index for setLengthening, an eighth of the standard length: A0
+// to A3 upright; A4 upright uses the current length instead.
 double lengtheningUnit(Adesk::Int16 sheet, double currentLength) {
-  switch (sheet) {
-    case 0: return 148.625;
-    case 1: return 105.125;
-    case 2: return 74.25;
-    case 3: return 52.5;
-    case 4: return 37.125;
-    case 6: return currentLength / 8.0;
-    default: return 0.0;  // A4 landscape and custom sheets have none
-  }
+  if (sheet >= 0 && sheet <= 4) return standardSheetLength(sheet) / 8.0;
+  if (sheet == 6) return currentLength / 8.0;
+  return 0.0;  // A4 landscape and custom sheets have none
 }
 
 // The number of units a step adds to the standard length 8u.
@@ -64,13 +59,7 @@ void CTukuang::setLengthening(Adesk::Int16 step) {
 }
 
 double CTukuang::snapUnit() const {
-  switch (m_nTf) {
-    case 0: return 148.625;
-    case 1: return 105.125;
-    case 2: return 74.25;
-    case 3: return 52.5;
-    default: return 0.0;
-  }
+  return m_nTf >= 0 && m_nTf <= 3 ? standardSheetLength(m_nTf) / 8.0 : 0.0;
 }
 
 Acad::ErrorStatus CTukuang::setLengthSnapped(double length) {
@@ -103,26 +92,27 @@ Acad::ErrorStatus CTukuang::setLengthSnappedNoCheck(double length) {
 }
 
 int CTukuang::fitSheetToSize(float length, float height) {
+  // Chosen by the height: above 841 a custom sheet as high as asked and as long as A0, above
+  // 594 A0, above 420 A1, above 297 A2, above 210 A3 landscape, else A4 upright.
   struct Choice {
-    double above, b, L;
+    double above;
     Adesk::Int16 sheet;
   };
-  // The sheet indices follow the frame's own numbering (7 custom, 6 A4 upright).
-  const Choice choices[] = {
-      {841, height, 1189, 7}, {594, 841, 1189, 0}, {420, 594, 841, 1},
-      {297, 420, 594, 2},     {210, 297, 420, 3},
-  };
-  const Choice* chosen = nullptr;
+  const Choice choices[] = {{841, 7}, {594, 0}, {420, 1}, {297, 2}, {210, 3}};
+  Adesk::Int16 sheet = 6;
   for (const Choice& c : choices)
     if (height > c.above) {
-      chosen = &c;
+      sheet = c.sheet;
       break;
     }
-  static const Choice smallest{0, 297, 210, 6};
-  if (!chosen) chosen = &smallest;
-  m_fB = chosen->b;
-  m_fL = chosen->L;
-  m_nTf = chosen->sheet;
+  if (sheet == 7) {
+    m_fB = height;
+    m_fL = kStandardSheets[0].L;
+  } else {
+    m_fB = kStandardSheets[sheet].b;
+    m_fL = kStandardSheets[sheet].L;
+  }
+  m_nTf = sheet;
   if (m_nJc != 4) {
     setLengthSnapped(length);
   } else {

@@ -45,7 +45,7 @@ BitmapResource cornerPicture(UINT id, int where) {
 
 DialogTemplate frameDialogTemplate() {
   DialogTemplate t;
-  t.id = 2250;
+  t.id = IDD_FRAME_PARAMETERS;
   t.caption = "图框参数";
   t.width = 345;
   t.height = 197;
@@ -53,41 +53,44 @@ DialogTemplate frameDialogTemplate() {
   auto& c = t.controls;
   c.push_back(ctl(IDC_STATIC, K::kGroupBox, "图幅选择"));
   const char* sheets[] = {"A0", "A1", "A2", "A3横", "A3竖", "A4横", "A4竖", "自定义 "};
-  const UINT sheetIds[] = {2286, 2287, 2288, 2289, 2252, 2290, 2291, 2292};
+  const UINT sheetIds[] = {IDC_SHEET_A0,           IDC_SHEET_A1,         IDC_SHEET_A2,
+                           IDC_SHEET_A3_LANDSCAPE, IDC_SHEET_A3_UPRIGHT, IDC_SHEET_A4_LANDSCAPE,
+                           IDC_SHEET_A4_UPRIGHT,   IDC_SHEET_CUSTOM};
   for (int i = 0; i < 8; ++i) c.push_back(ctl(sheetIds[i], K::kAutoRadio, sheets[i], i == 0));
-  c.push_back(ctl(2331, K::kAutoCheckBox, "自动套图框", true));
+  c.push_back(ctl(IDC_AUTO_FRAME, K::kAutoCheckBox, "自动套图框", true));
   c.push_back(ctl(IDC_STATIC, K::kGroupBox, "L方向的加长"));
   const char* steps[] = {"L/8", "L/4", "L/2", "L", "指定值:", "自动加长"};
-  const UINT stepIds[] = {2293, 2294, 2295, 2296, 2297, 2299};
+  const UINT stepIds[] = {IDC_STEP_L8, IDC_STEP_L4,    IDC_STEP_L2,
+                          IDC_STEP_L,  IDC_STEP_GIVEN, IDC_STEP_AUTO};
   for (int i = 0; i < 6; ++i) c.push_back(ctl(stepIds[i], K::kAutoRadio, steps[i], i == 0));
-  c.push_back(ctl(2298, K::kEdit, "", true));
-  c.push_back(ctl(2253, K::kStatic, "mm"));
-  c.push_back(ctl(2304, K::kGroupBox, "自定义图幅"));
+  c.push_back(ctl(IDC_STEP_VALUE, K::kEdit, "", true));
+  c.push_back(ctl(IDC_STEP_UNIT, K::kStatic, "mm"));
+  c.push_back(ctl(IDC_CUSTOM_SHEET_GROUP, K::kGroupBox, "自定义图幅"));
   const char* labels[] = {"L=", "b=", "a=", "c="};
-  const UINT sizeIds[] = {2264, 2300, 2301, 2302};
+  const UINT sizeIds[] = {IDC_EDIT_L, IDC_EDIT_B, IDC_EDIT_A, IDC_EDIT_C};
   for (int i = 0; i < 4; ++i) {
     c.push_back(ctl(IDC_STATIC, K::kStatic, labels[i]));
     c.push_back(disabled(ctl(sizeIds[i], K::kEdit, "")));
     c.push_back(ctl(IDC_STATIC, K::kStatic, "mm"));
   }
   c.push_back(ctl(IDC_STATIC, K::kStatic, "图框线宽"));
-  c.push_back(ctl(2281, K::kEdit, ""));
+  c.push_back(ctl(IDC_FRAME_LINE_WIDTH, K::kEdit, ""));
   c.push_back(hidden(ctl(IDC_STATIC, K::kStatic, "图标线宽")));
-  c.push_back(hidden(ctl(2282, K::kEdit, "")));
+  c.push_back(hidden(ctl(IDC_TITLE_BAR_LINE_WIDTH, K::kEdit, "")));
   c.push_back(hidden(ctl(IDC_STATIC, K::kStatic, "分格线宽")));
-  c.push_back(hidden(ctl(2283, K::kEdit, "")));
-  c.push_back(ctl(2284, K::kAutoCheckBox, "标题栏", true));
-  ControlTemplate combo = ctl(2255, K::kComboDropDown, "");
+  c.push_back(hidden(ctl(IDC_DIVIDING_LINE_WIDTH, K::kEdit, "")));
+  c.push_back(ctl(IDC_TITLE_BAR_CHECK, K::kAutoCheckBox, "标题栏", true));
+  ControlTemplate combo = ctl(IDC_TITLE_BAR_COMBO, K::kComboDropDown, "");
   combo.style = CBS_SORT | CBS_AUTOHSCROLL;
   c.push_back(combo);
-  c.push_back(ctl(2344, K::kButton, "编辑"));
-  c.push_back(ctl(2285, K::kAutoCheckBox, "会签栏"));
-  ControlTemplate pos = ctl(2332, K::kComboDropList, "");
+  c.push_back(ctl(IDC_EDIT_TITLE_BAR, K::kButton, "编辑"));
+  c.push_back(ctl(IDC_CORNER_LABEL_CHECK, K::kAutoCheckBox, "会签栏"));
+  ControlTemplate pos = ctl(IDC_CORNER_LABEL_POS, K::kComboDropList, "");
   pos.initialStrings = {"位于边框左下", "位于边框左中", "位于边框左上"};
   c.push_back(pos);
-  ControlTemplate picture = ctl(2306, K::kPicture, "");
+  ControlTemplate picture = ctl(IDC_CORNER_LABEL_PICTURE, K::kPicture, "");
   picture.style = SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN;
-  picture.bitmap = 2254;
+  picture.bitmap = IDB_CORNER_LABEL_TOP;
   c.push_back(picture);
   c.push_back(ctl(IDOK, K::kDefButton, "确定[&O]", true));
   c.push_back(ctl(IDCANCEL, K::kButton, "取消[&C]"));
@@ -95,5 +98,6 @@ DialogTemplate frameDialogTemplate() {
 }
 
 std::vector<BitmapResource> frameDialogBitmaps() {
-  return {cornerPicture(1015, 0), cornerPicture(1016, 1), cornerPicture(2254, 2)};
+  return {cornerPicture(IDB_CORNER_LABEL_BOTTOM, 0), cornerPicture(IDB_CORNER_LABEL_MIDDLE, 1),
+          cornerPicture(IDB_CORNER_LABEL_TOP, 2)};
 }

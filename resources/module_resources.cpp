@@ -1,11 +1,9 @@
 #include "resources/module_resources.h"
 
-#include "host/mfc/resources.h"
 #include "resources/frame_dialog_template.h"
 #include "resources/soil_scale_dialog_template.h"
 
-void registerModuleResources(HINSTANCE module) {
-  host::mfc::registerResources(module, {frameDialogTemplate(), soilScaleDialogTemplate()}, frameDialogBitmaps());
+void hostModuleResourceSection(ModuleResourceSection& section) {
+  section.dialogs = {frameDialogTemplate(), soilScaleDialogTemplate()};
+  section.bitmaps = frameDialogBitmaps();
 }
-
-void unregisterModuleResources(HINSTANCE module) { host::mfc::unregisterResources(module); }

@@ -1,6 +1,7 @@
 #pragma once
-// The module's resources: dialog templates and bitmaps, registered for its instance.
-#include "host/win/wintypes.h"
+// The module's resources: the dialog templates and bitmaps its image carries. The host reads
+// them from the exported section when the module initialises itself as an extension module.
+#include "host/mfc/resources.h"
 
-void registerModuleResources(HINSTANCE module);
-void unregisterModuleResources(HINSTANCE module);
+extern "C" __attribute__((visibility("default"))) void hostModuleResourceSection(
+    ModuleResourceSection& section);

@@ -1,6 +1,5 @@
 // The commands that prepare the drawing for the user's next geological polylines (width,
 // text style, current linetype), and SOILL, which rescales the cultivated-soil linetypes.
-#include "app/module_state.h"
 #include "host/db/database.h"
 #include "host/ed/mainwindow.h"
 #include "host/mfc/resource_scope.h"
@@ -8,6 +7,7 @@
 #include "symbols/soil_scale_dlg.h"
 #include "symbols/symbol_commands.h"
 #include "toolkit/linetypes_styles.h"
+#include "toolkit/module_state.h"
 
 namespace {
 struct LinetypeState {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/db/resbuf.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/selection.h"

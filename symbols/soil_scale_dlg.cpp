@@ -3,7 +3,7 @@
 #include "host/mfc/ddx.h"
 
 namespace {
-constexpr int kScaleEdit = 2345;
+constexpr int kScaleEdit = IDC_SOIL_SCALE;
 // A linetype scale must be above 0; this is the smallest one the dialog takes.
 constexpr double kSmallestScale = 1e-6;
 constexpr double kLargestScale = 10000.0;

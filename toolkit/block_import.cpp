@@ -4,11 +4,12 @@
 #include <cstring>
 #include <memory>
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "host/db/blockreference.h"
 #include "host/db/symboltables.h"
 #include "host/ed/findfile.h"
 #include "host/ge/scale3d.h"
+#include "toolkit/model_space.h"
 
 namespace {
 bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -33,29 +34,17 @@ std::unique_ptr<AcDbDatabase> readSide(const char* path) {
   return side;
 }
 
-// A reference to the block appended to model space of db and closed.
+// A reference to the block appended to model space of db and closed; deleted when the append
+// fails.
 void appendReference(AcDbDatabase* db, AcDbObjectId block, AcGePoint3d position, double rotation,
                      double sx, double sy, double sz) {
-  auto* ref = new AcDbBlockReference;
+  auto ref = std::make_unique<AcDbBlockReference>();
   ref->setBlockTableRecord(block);
   ref->setPosition(position);
   ref->setRotation(rotation);
   ref->setScaleFactors(AcGeScale3d(sx, sy, sz));
-  AcDbBlockTable* table = nullptr;
-  AcDbBlockTableRecord* model = nullptr;
-  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
-    delete ref;
-    return;
-  }
-  Acad::ErrorStatus es = table->getAt(toHostChars(ACDB_MODEL_SPACE), model, AcDb::kForWrite);
-  table->close();
-  if (es != Acad::eOk) {
-    delete ref;
-    return;
-  }
-  if (model->appendAcDbEntity(ref) == Acad::eOk) ref->close();
-  else delete ref;
-  model->close();
+  AcDbObjectId id;
+  appendOwnedToModelSpace(std::move(ref), id, db);
 }
 }  // namespace
 

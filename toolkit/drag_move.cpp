@@ -1,6 +1,7 @@
 #include "toolkit/drag_move.h"
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/messages.h"
 #include "host/ed/drag.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/findfile.h"
@@ -57,7 +58,7 @@ void dragMoveEntities(const AcDbObjectIdArray& ids, double point[2]) {
   for (int i = 0; i < ids.length(); ++i) {
     ads_name ent;
     if (acdbGetAdsName(ent, ids[i]) != Acad::eOk || acedSSAdd(ent, set, set) != RTNORM)
-      AfxMessageBox("ads_ssadd()失败！");
+      showModuleMessage("ads_ssadd()失败！");
   }
   ads_point picked;
   int rc = acedDragGen(set, "\n插入点: ", 0, dragMoveSampler, picked);

@@ -1,12 +1,11 @@
 #include "toolkit/layers.h"
 
-#include "app/hoststrings.h"
 #include "host/db/symboltables.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/working_database.h"
 
 namespace {
-AcDbDatabase* orWorking(AcDbDatabase* db) {
-  return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
+AcDbDatabase* orWorking(AcDbDatabase* db) { return orWorkingDatabase(db); }
 
 // Opens the layer record at the id through an iterator of the working database's table, as
 // the on/off operations do.
@@ -28,8 +27,10 @@ void withLayerRecord(AcDbObjectId layer, AcDb::OpenMode mode, Use use) {
 }  // namespace
 
 Acad::ErrorStatus getLayerId(const char* name, AcDbObjectId& id, AcDbDatabase* db) {
+  db = orWorking(db);
+  if (!db) return Acad::eNoDatabase;
   AcDbLayerTable* table = nullptr;
-  Acad::ErrorStatus es = orWorking(db)->getLayerTable(table, AcDb::kForRead);
+  Acad::ErrorStatus es = db->getLayerTable(table, AcDb::kForRead);
   if (es != Acad::eOk) return es;
   es = table->getAt(toHostChars(name), id, true);
   table->close();
@@ -37,9 +38,10 @@ Acad::ErrorStatus getLayerId(const char* name, AcDbObjectId& id, AcDbDatabase* d
 }
 
 int createLayer(CString name, AcDbObjectId& id, AcDbDatabase* db, bool off) {
-  if (name.IsEmpty()) return 0;
+  db = orWorking(db);
+  if (name.IsEmpty() || !db) return 0;
   AcDbLayerTable* table = nullptr;
-  if (orWorking(db)->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return 0;
+  if (db->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return 0;
   if (table->getAt(toHostString(name), id) == Acad::eOk) {
     table->close();
     return 1;
@@ -91,8 +93,10 @@ void createLayerContinuous(CString name) {
 }
 
 Acad::ErrorStatus setLayerColor(const char* name, Adesk::UInt16 colour, AcDbDatabase* db) {
+  db = orWorking(db);
+  if (!db) return Acad::eNoDatabase;
   AcDbLayerTable* table = nullptr;
-  Acad::ErrorStatus es = orWorking(db)->getLayerTable(table, AcDb::kForRead);
+  Acad::ErrorStatus es = db->getLayerTable(table, AcDb::kForRead);
   if (es != Acad::eOk) return es;
   AcDbLayerTableRecord* rec = nullptr;
   es = table->getAt(toHostChars(name), rec, AcDb::kForWrite);

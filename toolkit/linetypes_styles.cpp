@@ -1,19 +1,20 @@
 #include "toolkit/linetypes_styles.h"
 
 #include <cstring>
+#include <memory>
 
-#include "app/hoststrings.h"
 #include "host/db/symboltables.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"
 #include "host/win/folders.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/messages.h"
+#include "toolkit/working_database.h"
 
 namespace {
-AcDbDatabase* orWorking(AcDbDatabase* db) {
-  return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
+AcDbDatabase* orWorking(AcDbDatabase* db) { return orWorkingDatabase(db); }
 
 // Looks the linetype up (erased records not counted) and makes it current when found.
 bool makeCurrentIfFound(AcDbDatabase* db, const char* name) {
@@ -26,6 +27,31 @@ bool makeCurrentIfFound(AcDbDatabase* db, const char* name) {
   return found;
 }
 
+// The style found by name, or a new record that make fills, becomes the current text style;
+// 1 then. 0, with the current style untouched, when there is no database, the table does not
+// open or the new record is refused.
+template <class Make>
+int useTextStyle(AcDbDatabase* db, const char* name, AcDbObjectId& id, Make make) {
+  if (!db) return 0;
+  AcDbTextStyleTable* table = nullptr;
+  if (db->getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return 0;
+  AcDbObjectId found;
+  Acad::ErrorStatus es = table->getAt(toHostChars(name), found);
+  if (es == Acad::eKeyNotFound) {
+    auto rec = std::make_unique<AcDbTextStyleTableRecord>();
+    rec->setName(toHostChars(name));
+    make(rec.get());
+    es = table->add(found, rec.get());
+    if (es == Acad::eOk) rec.release()->close();
+  }
+  if (es == Acad::eOk) {
+    id = found;
+    db->setTextstyle(id);
+  }
+  table->close();
+  return es == Acad::eOk ? 1 : 0;
+}
+
 bool hasLinetype(AcDbDatabase* db, const char* name) {
   AcDbLinetypeTable* table = nullptr;
   if (db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return false;
@@ -35,8 +61,20 @@ bool hasLinetype(AcDbDatabase* db, const char* name) {
 }
 }  // namespace
 
+Acad::ErrorStatus getLinetypeId(const char* name, AcDbObjectId& id, AcDbDatabase* db) {
+  db = orWorking(db);
+  if (!db) return Acad::eNoDatabase;
+  AcDbLinetypeTable* table = nullptr;
+  Acad::ErrorStatus es = db->getLinetypeTable(table, AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  es = table->getAt(toHostChars(name), id, true);
+  table->close();
+  return es;
+}
+
 int setCurrentLinetype(const char* name, AcDbDatabase* db) {
   db = orWorking(db);
+  if (!db) return 0;
   if (makeCurrentIfFound(db, name)) return 1;
   if (db->loadLineTypeFile(toHostChars(name), toHostChars("acad.lin")) != Acad::eOk) {
     acutPrintf("未找到线型");
@@ -48,6 +86,7 @@ int setCurrentLinetype(const char* name, AcDbDatabase* db) {
 
 int loadLinetypeFromAcadLin(const char* name, AcDbDatabase* db) {
   db = orWorking(db);
+  if (!db) return 0;
   if (hasLinetype(db, name)) return 1;
   Acad::ErrorStatus es = db->loadLineTypeFile(toHostChars(name), toHostChars("acad.lin"));
   return es == Acad::eUndefinedLineType ? 0 : 1;
@@ -62,23 +101,13 @@ int makeTextStyle(const char* styleName, const char* fontFile, AcDbDatabase* db)
   if (acedFindFile(toHostString(path), found) == RTERROR) {
     CString message;
     message.Format("未找到字体文件%s", fontFile);
-    AfxMessageBox(message, MB_OK);
+    showModuleMessage(message);
     return 0;
   }
-  db = orWorking(db);
-  AcDbTextStyleTable* table = nullptr;
-  if (db->getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return 0;
   AcDbObjectId id;
-  if (table->getAt(toHostChars(styleName), id) != Acad::eOk) {
-    auto* rec = new AcDbTextStyleTableRecord;
-    rec->setName(toHostChars(styleName));
+  return useTextStyle(orWorking(db), styleName, id, [&](AcDbTextStyleTableRecord* rec) {
     rec->setFileName(toHostChars(fontFile));
-    if (table->add(id, rec) == Acad::eOk) rec->close();
-    else delete rec;
-  }
-  db->setTextstyle(id);
-  table->close();
-  return 1;
+  });
 }
 
 int createTextStyle(const char* styleName, CString fontFile, CString bigFontFile, AcDbDatabase* db,
@@ -89,28 +118,19 @@ int createTextStyle(const char* styleName, CString fontFile, CString bigFontFile
     if (acedFindFile(toHostString(*file), found) == RTERROR) {
       CString message;
       message.Format("未找到形文件%s", (const char*)*file);
-      AfxMessageBox(message, MB_OK);
+      showModuleMessage(message);
       return 0;
     }
   }
-  db = orWorking(db);
-  AcDbTextStyleTable* table = nullptr;
-  if (db->getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return 0;
-  if (table->getAt(toHostChars(styleName), id) == Acad::eKeyNotFound) {
-    auto* rec = new AcDbTextStyleTableRecord;
-    rec->setName(toHostChars(styleName));
+  return useTextStyle(orWorking(db), styleName, id, [&](AcDbTextStyleTableRecord* rec) {
     rec->setFileName(toHostString(fontFile));
     rec->setBigFontFileName(toHostString(bigFontFile));
     rec->setXScale(0.7);
-    if (table->add(id, rec) == Acad::eOk) rec->close();
-    else delete rec;
-  }
-  db->setTextstyle(id);
-  table->close();
-  return 1;
+  });
 }
 
 Acad::ErrorStatus getTextStyleId(const char* name, AcDbDatabase* db, AcDbObjectId& id) {
+  if (!db) return Acad::eNoDatabase;
   AcDbTextStyleTable* table = nullptr;
   Acad::ErrorStatus es = db->getTextStyleTable(table, AcDb::kForRead);
   if (es != Acad::eOk) return es;

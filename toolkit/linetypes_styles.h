@@ -5,6 +5,8 @@
 #include "host/gi/textstyle.h"
 #include "host/mfc/afx.h"
 
+// Looks the linetype up, erased records included.
+Acad::ErrorStatus getLinetypeId(const char* name, AcDbObjectId& id, AcDbDatabase* db = nullptr);
 int setCurrentLinetype(const char* name, AcDbDatabase* db);
 int loadLinetypeFromAcadLin(const char* name, AcDbDatabase* db);
 int makeTextStyle(const char* styleName, const char* fontFile, AcDbDatabase* db);

@@ -1,40 +1,43 @@
 #include "toolkit/model_space.h"
 
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 #include "toolkit/layers.h"
+#include "toolkit/working_database.h"
 
-namespace {
-AcDbDatabase* orWorking(AcDbDatabase* db) {
-  return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
-
-// Block table for read, model space for write, table closed; the record is the caller's.
-Acad::ErrorStatus openModelSpace(AcDbDatabase* db, AcDbBlockTableRecord*& model) {
-  model = nullptr;
+Acad::ErrorStatus appendToModelSpaceOf(AcDbDatabase* db, AcDbEntity* entity, AcDbObjectId& id,
+                                       const char* layer, bool keepOpen) {
+  db = orWorkingDatabase(db);
   if (!db) return Acad::eNoDatabase;
+  if (!entity) return Acad::eNullObjectPointer;
   AcDbBlockTable* table = nullptr;
   Acad::ErrorStatus es = db->getBlockTable(table, AcDb::kForRead);
   if (es != Acad::eOk) return es;
+  AcDbBlockTableRecord* model = nullptr;
   es = table->getAt(toHostChars(ACDB_MODEL_SPACE), model, AcDb::kForWrite);
   table->close();
-  return es;
-}
-
-// Appends and closes the record; the entity stays open for the caller to decide.
-Acad::ErrorStatus appendOpen(AcDbDatabase* db, AcDbEntity* entity, AcDbObjectId& id) {
-  AcDbBlockTableRecord* model = nullptr;
-  Acad::ErrorStatus es = openModelSpace(db, model);
   if (es != Acad::eOk) return es;
+  if (layer) {
+    es = entity->setLayer(toHostChars(layer), true);
+    if (es != Acad::eOk) {
+      model->close();
+      return es;
+    }
+  }
   es = model->appendAcDbEntity(id, entity);
   model->close();
+  if (es == Acad::eOk && !keepOpen) entity->close();
   return es;
 }
-}  // namespace
+
+Acad::ErrorStatus appendOwnedToModelSpace(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id,
+                                          AcDbDatabase* db, const char* layer) {
+  Acad::ErrorStatus es = appendToModelSpaceOf(db, entity.get(), id, layer);
+  if (es == Acad::eOk) entity.release();  // the database has it now, closed
+  return es;
+}
 
 bool addToModelSpace(AcDbDatabase*& db, AcDbEntity* entity, AcDbObjectId& id) {
-  if (appendOpen(orWorking(db), entity, id) != Acad::eOk) return false;
-  entity->close();
-  return true;
+  return appendToModelSpaceOf(db, entity, id) == Acad::eOk;
 }
 
 void appendToModelSpace(AcDbEntity* entity) {
@@ -43,13 +46,11 @@ void appendToModelSpace(AcDbEntity* entity) {
 }
 
 void appendToModelSpaceWithId(AcDbEntity* entity, AcDbObjectId& id) {
-  if (appendOpen(orWorking(nullptr), entity, id) == Acad::eOk) entity->close();
+  appendToModelSpaceOf(nullptr, entity, id);
 }
 
 Acad::ErrorStatus appendEntityAndClose(AcDbEntity* entity, AcDbObjectId& id) {
-  Acad::ErrorStatus es = appendOpen(orWorking(nullptr), entity, id);
-  if (es == Acad::eOk) entity->close();
-  return es;
+  return appendToModelSpaceOf(nullptr, entity, id);
 }
 
 Acad::ErrorStatus appendEntityAndClose(AcDbEntity* entity) {
@@ -58,7 +59,7 @@ Acad::ErrorStatus appendEntityAndClose(AcDbEntity* entity) {
 }
 
 Acad::ErrorStatus appendEntityOpen(AcDbEntity* entity, AcDbObjectId& id) {
-  return appendOpen(orWorking(nullptr), entity, id);
+  return appendToModelSpaceOf(nullptr, entity, id, nullptr, true);
 }
 
 Acad::ErrorStatus appendEntityOpen(AcDbEntity* entity) {

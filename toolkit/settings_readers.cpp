@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/hoststrings.h"
-#include "app/module_state.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/xrecord.h"
@@ -11,15 +9,17 @@
 #include "host/rx/rxdictionary.h"
 #include "host/win/folders.h"
 #include "host/win/profile.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/ini_values.h"
+#include "toolkit/messages.h"
+#include "toolkit/module_state.h"
 
 int isRunVersion4() {
   return GetPrivateProfileInt("Pelkar", "RUNVER", -1, g_ProjectIniPath) == 4 ? 1 : 0;
 }
 
 float readZeroElevation() {
-  char buf[50] = "";
-  GetPrivateProfileString("BASE", "ZEROGAOCHENG", "0", buf, sizeof buf, g_DrawIniPath);
-  return static_cast<float>(std::atof(buf));
+  return static_cast<float>(std::atof(readDrawIni("BASE", "ZEROGAOCHENG", "0", 50)));
 }
 
 namespace {
@@ -80,7 +80,7 @@ bool readScaleAndElevation(int& s1, int& s2, double& e1, double& e2) {
 int makeFolder(CString path) {
   if (SetCurrentDirectory(path)) return 1;
   if (!CreateDirectory(path, nullptr)) {
-    AfxMessageBox("不能新建目录.");
+    showModuleMessage("不能新建目录.");
     return 0;
   }
   return 1;
@@ -90,8 +90,8 @@ void writeTitleBlockPoint(AcGePoint3d point, AcDbDatabase* db) {
   CString x, y;
   x.Format("%.2f", point.x);
   y.Format("%.2f", point.y);
-  WritePrivateProfileString("TUKUANG_DATA", "PT_X", x, g_DrawIniPath);
-  WritePrivateProfileString("TUKUANG_DATA", "PT_Y", y, g_DrawIniPath);
+  writeDrawIni("TUKUANG_DATA", "PT_X", x);
+  writeDrawIni("TUKUANG_DATA", "PT_Y", y);
   if (AcRxDictionary* services = acrxServiceDictionary) services->atPut("TALVO_DB", db);
   acedCommand(RTSTR, "CTKFD", RTNONE);
 }

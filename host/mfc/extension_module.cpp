@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/mfc/resources.h"
+
 namespace host::mfc {
 namespace {
 std::vector<CDynLinkLibrary*>& chain() {
@@ -16,6 +18,8 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
   if (state.bInitialized) return TRUE;
   state.hModule = module;
   state.hResource = module;
+  // The module's image brings its resources, as a DLL's resource section does.
+  if (!host::mfc::mapImageResources(module)) return FALSE;
   state.bInitialized = TRUE;
   return TRUE;
 }
@@ -31,6 +35,7 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
       ++it;
     }
   }
+  host::mfc::unmapImageResources(state.hModule);
   state.bInitialized = FALSE;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/mfc/extension_module.h"
+#include "host/rx/dynlinker.h"
 #include "host/session/transcript.h"
 
 namespace host::mfc {
@@ -14,6 +15,7 @@ namespace {
 struct ModuleResources {
   std::vector<DialogTemplate> dialogs;
   std::vector<BitmapResource> bitmaps;
+  bool fromImage = false;  // filed by mapImageResources
 };
 
 std::map<HINSTANCE, ModuleResources>& registry() {
@@ -80,11 +82,29 @@ bool registerResources(HINSTANCE module, std::vector<DialogTemplate> dialogs,
     host::transcript().note("resources not registered: " + fault);
     return false;
   }
-  registry()[module] = ModuleResources{std::move(dialogs), std::move(bitmaps)};
+  registry()[module] = ModuleResources{std::move(dialogs), std::move(bitmaps), false};
   return true;
 }
 
 bool unregisterResources(HINSTANCE module) { return registry().erase(module) > 0; }
+
+bool mapImageResources(HINSTANCE module) {
+  if (!module || registry().count(module)) return true;
+  auto section = reinterpret_cast<ModuleResourceSectionFn>(
+      acrxDynamicLinker->moduleSymbol(module, kModuleResourceSectionSymbol));
+  if (!section) return true;
+  ModuleResourceSection resources;
+  section(resources);
+  if (!registerResources(module, std::move(resources.dialogs), std::move(resources.bitmaps)))
+    return false;
+  registry()[module].fromImage = true;
+  return true;
+}
+
+void unmapImageResources(HINSTANCE module) {
+  auto it = registry().find(module);
+  if (it != registry().end() && it->second.fromImage) registry().erase(it);
+}
 
 const DialogTemplate* findDialogTemplate(UINT id, HINSTANCE* module) {
   auto it = registry().find(currentResource());

@@ -92,6 +92,19 @@ struct BitmapResource {
   std::vector<std::uint32_t> pixels{};
 };
 
+// A module's resources as its image carries them. A module exports a function of this type
+// under kModuleResourceSectionSymbol; when the module initialises itself as an extension module
+// (AfxInitExtensionModule with its instance handle) the host reads the section and files the
+// resources under that handle, and drops them when the extension module ends. They are then
+// found as the platform finds a module's resources: through the current resource handle (a
+// ModuleResourceScope) and, for bitmaps, the resource chain.
+struct ModuleResourceSection {
+  std::vector<DialogTemplate> dialogs;
+  std::vector<BitmapResource> bitmaps;
+};
+using ModuleResourceSectionFn = void (*)(ModuleResourceSection& section);
+inline constexpr const char* kModuleResourceSectionSymbol = "hostModuleResourceSection";
+
 // The handle searched for dialog templates; AfxSetResourceHandle(nullptr) is refused.
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE resource);
@@ -111,6 +124,12 @@ bool registerResources(HINSTANCE module, std::vector<DialogTemplate> dialogs,
                        std::vector<BitmapResource> bitmaps = {});
 // False when the module has none registered.
 bool unregisterResources(HINSTANCE module);
+
+// The resource section of a loaded module's image filed under its handle (nothing for a handle
+// that has resources already or is no loaded module, or an image without a section); false
+// when the section is refused. The second drops what the first filed, and only that.
+bool mapImageResources(HINSTANCE module);
+void unmapImageResources(HINSTANCE module);
 
 // The template of a dialog in the current resource handle, or null; the module it came from
 // in *module when it is found.

@@ -122,6 +122,13 @@ bool AcRxDynamicLinker::unloadAll() {
   return all;
 }
 
+void* AcRxDynamicLinker::moduleSymbol(void* instance, const char* name) const {
+  if (!instance || !name) return nullptr;
+  for (auto& m : m_modules)
+    if (m->handle == instance) return dlsym(m->handle, name);
+  return nullptr;
+}
+
 bool AcRxDynamicLinker::unlockApplication(void* appId) {
   LoadedModule* m = byAppId(appId);
   if (!m) return false;

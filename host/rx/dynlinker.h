@@ -47,6 +47,9 @@ class AcRxDynamicLinker {
   bool isAppMDIAware(const char* fileName) const;
   bool isModuleLoaded(const char* fileName) const;
   std::vector<std::string> loadedModules() const;
+  // What a loaded module's image exports under the name, found by the module's instance handle
+  // (the handle its DllMain gets); null for a handle of no module this linker loaded.
+  void* moduleSymbol(void* instance, const char* name) const;
 
   AcRxDynamicLinker();
   ~AcRxDynamicLinker();

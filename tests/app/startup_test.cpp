@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/module_state.h"
+#include "toolkit/module_state.h"
 #include "host/ed/mainwindow.h"
 #include "host/win/pathmap.h"
 #include "host/win/topwindows.h"

@@ -105,7 +105,8 @@ TEST(TukuangBlocks, MovingTheFrameCarriesBothBlocks) {
   f->insertAttachedBlock("tk_dl_1.dwg", 584, 10, 0, 1, 1, nullptr, working(), 0);
   f->insertAttachedBlock("JBL.dwg", 25, 10, 0, 1, 1, nullptr, working(), 1);
   AcDbObjectId id;
-  CTukuang::appendToModelSpace(f, nullptr, working(), id);
+  ASSERT_EQ(CTukuang::appendToModelSpace(std::unique_ptr<AcDbEntity>(f), nullptr, working(), id),
+            Acad::eOk);
   CTukuang* frame = nullptr;
   ASSERT_EQ(acdbOpenObject(frame, id, AcDb::kForWrite), Acad::eOk);
   AcGeMatrix3d move;

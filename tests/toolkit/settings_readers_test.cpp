@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/module_state.h"
+#include "toolkit/module_state.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/xrecord.h"

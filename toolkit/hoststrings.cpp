@@ -1,4 +1,4 @@
-#include "app/hoststrings.h"
+#include "toolkit/hoststrings.h"
 
 CString toHostString(const CString& text) { return text; }
 const char* toHostChars(const char* text) { return text; }

@@ -1,4 +1,4 @@
-#include "app/module_state.h"
+#include "toolkit/module_state.h"
 
 CString g_ProjectIniPath;
 CString g_DrawIniPath;

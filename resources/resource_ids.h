@@ -1,0 +1,53 @@
+#pragma once
+// The ids of the module's resources: dialog templates, their controls and the bitmaps. The
+// templates (resources/) and the dialog classes (frames/ and the other feature folders) both
+// name them from here. Includes nothing, so any module folder may include it.
+
+// Dialog templates.
+inline constexpr unsigned IDD_DRAWING_NUMBER_SETTINGS = 1007;
+inline constexpr unsigned IDD_CAVERN_SETTINGS = 1008;
+inline constexpr unsigned IDD_ELEVATION_SYMBOL = 1011;
+inline constexpr unsigned IDD_SOIL_LINETYPE_SCALE = 1017;
+inline constexpr unsigned IDD_FRAME_PARAMETERS = 2250;
+inline constexpr unsigned IDD_LEGEND = 2251;
+
+// Bitmaps of the frame dialog: the corner label at the bottom, middle and top of the left side.
+inline constexpr unsigned IDB_CORNER_LABEL_BOTTOM = 1015;
+inline constexpr unsigned IDB_CORNER_LABEL_MIDDLE = 1016;
+inline constexpr unsigned IDB_CORNER_LABEL_TOP = 2254;
+
+// Controls of the frame-parameter dialog (IDD_FRAME_PARAMETERS).
+inline constexpr unsigned IDC_SHEET_A0 = 2286;  // the sheet radios, one group in this order
+inline constexpr unsigned IDC_SHEET_A1 = 2287;
+inline constexpr unsigned IDC_SHEET_A2 = 2288;
+inline constexpr unsigned IDC_SHEET_A3_LANDSCAPE = 2289;
+inline constexpr unsigned IDC_SHEET_A3_UPRIGHT = 2252;
+inline constexpr unsigned IDC_SHEET_A4_LANDSCAPE = 2290;
+inline constexpr unsigned IDC_SHEET_A4_UPRIGHT = 2291;
+inline constexpr unsigned IDC_SHEET_CUSTOM = 2292;
+inline constexpr unsigned IDC_AUTO_FRAME = 2331;
+inline constexpr unsigned IDC_STEP_L8 = 2293;  // the lengthening radios, one group in this order
+inline constexpr unsigned IDC_STEP_L4 = 2294;
+inline constexpr unsigned IDC_STEP_L2 = 2295;
+inline constexpr unsigned IDC_STEP_L = 2296;
+inline constexpr unsigned IDC_STEP_GIVEN = 2297;
+inline constexpr unsigned IDC_STEP_AUTO = 2299;
+inline constexpr unsigned IDC_STEP_VALUE = 2298;
+inline constexpr unsigned IDC_STEP_UNIT = 2253;
+inline constexpr unsigned IDC_CUSTOM_SHEET_GROUP = 2304;
+inline constexpr unsigned IDC_EDIT_L = 2264;
+inline constexpr unsigned IDC_EDIT_B = 2300;
+inline constexpr unsigned IDC_EDIT_A = 2301;
+inline constexpr unsigned IDC_EDIT_C = 2302;
+inline constexpr unsigned IDC_FRAME_LINE_WIDTH = 2281;
+inline constexpr unsigned IDC_TITLE_BAR_LINE_WIDTH = 2282;
+inline constexpr unsigned IDC_DIVIDING_LINE_WIDTH = 2283;
+inline constexpr unsigned IDC_TITLE_BAR_CHECK = 2284;
+inline constexpr unsigned IDC_TITLE_BAR_COMBO = 2255;
+inline constexpr unsigned IDC_EDIT_TITLE_BAR = 2344;
+inline constexpr unsigned IDC_CORNER_LABEL_CHECK = 2285;
+inline constexpr unsigned IDC_CORNER_LABEL_POS = 2332;
+inline constexpr unsigned IDC_CORNER_LABEL_PICTURE = 2306;
+
+// Controls of the soil linetype scale dialog (IDD_SOIL_LINETYPE_SCALE).
+inline constexpr unsigned IDC_SOIL_SCALE = 2345;
