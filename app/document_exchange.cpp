@@ -6,7 +6,7 @@
 #include "app/command_handlers.h"
 #include "toolkit/hoststrings.h"
 #include "toolkit/module_state.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"

@@ -6,7 +6,7 @@
 #include "app/document_exchange.h"
 #include "toolkit/hoststrings.h"
 #include "host/ed/acedcommand.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/sysvars.h"
 #include "host/win/process.h"

@@ -19,9 +19,9 @@
 #include "host/db/database.h"
 #include "host/db/rawobject.h"
 #include "host/db/symboltables.h"
+#include "host/files/number_text.h"
 #include "host/io/dxf_file_reader.h"
 #include "host/io/dxf_file_writer.h"
-#include "host/io/number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "frames/tukuang_dlg.h"
 #include "host/db/database.h"
 #include "host/ed/acedcommand.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/entsel.h"
 #include "host/ed/entsel_names.h"

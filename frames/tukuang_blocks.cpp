@@ -6,7 +6,7 @@
 #include "frames/tukuang.h"
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/ge/scale3d.h"
 #include "toolkit/hoststrings.h"

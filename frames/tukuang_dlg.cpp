@@ -5,7 +5,7 @@
 #include "frames/frame_data.h"
 #include "frames/standard_sheets.h"
 #include "host/db/database.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/suite/suite.h"
 #include "host/win/filesearch.h"

@@ -4,7 +4,7 @@
 #include "frames/tukuang.h"
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "toolkit/layers.h"
 #include "toolkit/linetypes_styles.h"
 

@@ -2,7 +2,7 @@
 // vertex added on it at a dragged point, or the vertex at the pick removed.
 #include <cmath>
 
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "symbols/edge_edit_jigs.h"
 #include "symbols/edit_state.h"
 #include "symbols/symbol_commands.h"

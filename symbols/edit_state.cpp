@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/hoststrings.h"
-#include "host/ed/cmdline.h"
+#include "toolkit/hoststrings.h"
+#include "host/base/cmdline.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/findfile.h"
 #include "host/ed/selection.h"

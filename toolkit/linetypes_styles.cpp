@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "host/db/symboltables.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/findfile.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"
@@ -130,6 +130,7 @@ int createTextStyle(const char* styleName, CString fontFile, CString bigFontFile
 }
 
 Acad::ErrorStatus getTextStyleId(const char* name, AcDbDatabase* db, AcDbObjectId& id) {
+  db = orWorking(db);
   if (!db) return Acad::eNoDatabase;
   AcDbTextStyleTable* table = nullptr;
   Acad::ErrorStatus es = db->getTextStyleTable(table, AcDb::kForRead);

@@ -5,12 +5,12 @@
 #include <numbers>
 #include <string>
 
+#include "host/base/cmdline.h"
 #include "host/db/attribute.h"
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
 #include "host/db/textmetrics.h"
-#include "host/ed/cmdline.h"
 #include "host/gi/primitive.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/base/transcript.h"
 #include "host/db/dictionary.h"
 #include "host/db/undo.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
-#include "host/session/transcript.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 

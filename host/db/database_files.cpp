@@ -1,13 +1,12 @@
-// Drawing files of a database: reading by content, saving as DXF through a temporary file.
+// Drawing files of a database: reading by content, saving through a temporary file, each in
+// the format the registry of drawing formats names.
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
-#include "host/io/dxf_file_reader.h"
-#include "host/io/dxf_file_writer.h"
-#include "host/io/dxf_tag.h"
-#include "host/session/transcript.h"
+#include "host/db/drawing_formats.h"
 #include "host/win/atomic_file.h"
 #include "host/win/pathmap.h"
 
@@ -20,7 +19,8 @@ void noteFor(const char* fileName, const std::string& message) {
 }
 
 // The file's bytes, or the status that tells why there are none (noted).
-Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes) {
+Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes,
+                                   const host::db::DrawingFormat*& format) {
   switch (host::readWholeFile(host::nativePath(fileName), kMaxDrawingBytes, bytes)) {
     case host::FileReadResult::kOk: break;
     case host::FileReadResult::kMissing:
@@ -33,27 +33,29 @@ Acad::ErrorStatus readDrawingBytes(const char* fileName, std::string& bytes) {
       noteFor(fileName, std::string("cannot be read: ") + std::strerror(errno));
       return Acad::eFileAccessErr;
   }
-  switch (host::dxf::detectDrawingFile(std::string_view(bytes).substr(0, 512))) {
-    case host::dxf::FileKind::AsciiDxf: return Acad::eOk;
-    case host::dxf::FileKind::Dwg:
-      noteFor(fileName, "a binary DWG drawing (" + bytes.substr(0, 6) +
-                            "); the host reads drawings saved as ASCII DXF");
-      return Acad::eDwgFormatNotSupported;
-    case host::dxf::FileKind::BinaryDxf:
-      noteFor(fileName, "a binary DXF drawing; the host reads ASCII DXF");
-      return Acad::eDwgFormatNotSupported;
-    case host::dxf::FileKind::Unknown: break;
+  host::db::Recognition recognition;
+  format = host::db::drawingFormatOf(std::string_view(bytes).substr(0, host::db::kRecognisedBytes),
+                                     recognition);
+  if (recognition.kind == host::db::Recognition::Kind::kRefused) {
+    noteFor(fileName, recognition.why);
+    return recognition.refusal;
   }
+  if (format && format->read) return Acad::eOk;
   noteFor(fileName, "not a drawing file");
   return Acad::eNotADrawingFile;
 }
 
-Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int precision) {
+Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int precision,
+                               const host::db::DrawingFormat* format) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
+  if (!format || !format->write) {
+    noteFor(fileName, "not saved: no drawing format writes this file");
+    return Acad::eNotImplementedYet;
+  }
   db->updateExt();
   std::string text;
-  host::io::DxfWriteReport report;
-  const Acad::ErrorStatus es = host::io::writeDxfText(db, text, report, precision);
+  host::db::DrawingFileReport report;
+  const Acad::ErrorStatus es = format->write(db, text, precision, report);
   for (const std::string& note : report.notes) noteFor(fileName, note);
   if (es != Acad::eOk) {
     noteFor(fileName, "not saved: " + report.error);
@@ -76,12 +78,13 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const char* fileName, int, bool, con
     return Acad::eInvalidOpenState;
   }
   std::string bytes;
-  Acad::ErrorStatus es = readDrawingBytes(fileName, bytes);
+  const host::db::DrawingFormat* format = nullptr;
+  Acad::ErrorStatus es = readDrawingBytes(fileName, bytes, format);
   if (es != Acad::eOk) return es;
   // Read into a scratch database: a refused file leaves this one as it was.
   AcDbDatabase read(false, m_noDocument);
-  host::io::DxfReadReport report;
-  es = host::io::readDxfText(bytes, &read, report);
+  host::db::DrawingFileReport report;
+  es = format->read(bytes, &read, report);
   for (const std::string& note : report.notes) noteFor(fileName, note);
   if (es != Acad::eOk) {
     noteFor(fileName, "not read: " + report.error);
@@ -128,7 +131,8 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const char* fileName, const char*) {
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const char* fileName, bool, AcDb::AcDbDwgVersion,
                                        const void*) {
-  const Acad::ErrorStatus es = writeDrawing(this, fileName, -1);
+  const Acad::ErrorStatus es =
+      writeDrawing(this, fileName, -1, fileName ? host::db::drawingFormatForName(fileName) : nullptr);
   if (es == Acad::eOk) m_originalFileName = fileName;
   return es;
 }
@@ -136,7 +140,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const char* fileName, bool, AcDb::AcDbDwg
 Acad::ErrorStatus AcDbDatabase::dxfOut(const char* fileName, int precision, AcDb::AcDbDwgVersion,
                                        bool) {
   if (precision < 0 || precision > 16) return Acad::eInvalidInput;
-  const Acad::ErrorStatus es = writeDrawing(this, fileName, precision == 16 ? -1 : precision);
+  const Acad::ErrorStatus es = writeDrawing(this, fileName, precision == 16 ? -1 : precision,
+                                            host::db::drawingFormatNamed("DXF"));
   if (es == Acad::eOk) m_originalFileName = fileName;
   return es;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/symboltables.h"
@@ -10,7 +11,6 @@
 #include "host/db/undo.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
-#include "host/session/transcript.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
 

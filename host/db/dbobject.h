@@ -5,7 +5,7 @@
 
 #include "host/db/dbtypes.h"
 #include "host/db/errorstatus.h"
-#include "host/db/objectid.h"
+#include "host/objectid.h"
 #include "host/rx/rxobject.h"
 
 class AcDbDwgFiler;

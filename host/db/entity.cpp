@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/base/cmdline.h"
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
-#include "host/ed/cmdline.h"
 #include "host/gi/recorder.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"

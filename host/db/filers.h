@@ -6,8 +6,8 @@
 #include "host/adesk.h"
 #include "host/db/dbtypes.h"
 #include "host/db/errorstatus.h"
-#include "host/db/objectid.h"
 #include "host/db/resbuf.h"
+#include "host/objectid.h"
 
 class AcGePoint2d;
 class AcGePoint3d;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/base/cmdline.h"
 #include "host/db/hatchboundary.h"
 #include "host/db/textmetrics.h"
-#include "host/ed/cmdline.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"

@@ -9,10 +9,10 @@
 
 #include "host/adesk.h"
 #include "host/db/errorstatus.h"
-#include "host/db/objectid.h"
+#include "host/files/patfile.h"
 #include "host/ge/point2d.h"
 #include "host/ge/vector2d.h"
-#include "host/io/patfile.h"
+#include "host/objectid.h"
 
 namespace host::db {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "host/base/cmdline.h"
 #include "host/db/filers.h"
-#include "host/ed/cmdline.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"

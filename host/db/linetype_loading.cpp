@@ -5,7 +5,7 @@
 #include "host/db/database.h"
 #include "host/db/names.h"
 #include "host/db/symboltables.h"
-#include "host/io/linfile.h"
+#include "host/files/linfile.h"
 #include "host/win/pathmap.h"
 
 namespace {

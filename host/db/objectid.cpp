@@ -1,4 +1,4 @@
-#include "host/db/objectid.h"
+#include "host/objectid.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Editing the lightweight polyline: grips, object snaps, transformation, explode and list.
 #include <cmath>
 
+#include "host/base/cmdline.h"
 #include "host/db/arc.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
-#include "host/ed/cmdline.h"
 
 using host::curves::CurveSegment;
 

@@ -1,7 +1,7 @@
 #include "host/db/rawobject.h"
 
+#include "host/base/cmdline.h"
 #include "host/db/filers.h"
-#include "host/ed/cmdline.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/base/cmdline.h"
 #include "host/db/filers.h"
 #include "host/db/textmetrics.h"
-#include "host/ed/cmdline.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"

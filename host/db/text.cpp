@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "host/base/cmdline.h"
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
-#include "host/ed/cmdline.h"
 #include "host/gi/textcodes.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"

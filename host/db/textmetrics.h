@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "host/db/errorstatus.h"
-#include "host/db/objectid.h"
+#include "host/files/fontmetrics.h"
 #include "host/ge/matrix3d.h"
 #include "host/gi/textstyle.h"
-#include "host/io/fontmetrics.h"
+#include "host/objectid.h"
 
 namespace host::db {
 

@@ -1,8 +1,8 @@
 #include "host/db/undo.h"
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/memfiler.h"
-#include "host/session/transcript.h"
 
 namespace host::db {
 

@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/db/objectid.h"
 #include "host/ge/point3d.h"
+#include "host/objectid.h"
 
 class AcDbObject;
 class AcDbDatabase;

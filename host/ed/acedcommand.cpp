@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/ed/editor.h"
-#include "host/session/transcript.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <strings.h>
 
+#include "host/base/transcript.h"
 #include "host/ed/editor.h"
-#include "host/session/transcript.h"
 
 namespace {
 bool sameName(const std::string& a, const char* b) { return b && strcasecmp(a.c_str(), b) == 0; }

@@ -2,13 +2,14 @@
 
 #include <strings.h>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
+#include "host/ed/documents.h"
 #include "host/ed/editor.h"
-#include "host/session/session.h"
 
 namespace {
-host::Session& session() { return *host::Session::current(); }
-bool hasSession() { return host::Session::current() != nullptr; }
+host::ed::Documents& session() { return *host::ed::editor().documents; }
+bool hasSession() { return host::ed::editor().documents != nullptr; }
 
 AcApDocument* find(AcApDocument* doc) {
   if (!hasSession() || !doc) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/entity.h"
 #include "host/ed/editor.h"
 #include "host/ed/entsel_names.h"
@@ -10,7 +11,6 @@
 #include "host/ed/selection_sets.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 

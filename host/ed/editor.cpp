@@ -4,12 +4,12 @@
 #include <exception>
 #include <optional>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/undo.h"
 #include "host/ed/docman.h"
 #include "host/ed/entsel_names.h"
 #include "host/rx/rxclass.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

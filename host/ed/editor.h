@@ -13,6 +13,8 @@
 
 namespace host::ed {
 
+class Documents;
+
 // A command of the host itself (ZOOM, REGEN, ...): it takes its answers from the input queue.
 using HostCommand = std::function<void()>;
 
@@ -25,6 +27,7 @@ struct Editor {
   std::vector<std::string> running;                  // names of the commands in progress
   bool applicationContext = false;                   // a session command is running
   int cancels = 0;                                   // Esc answers taken so far
+  Documents* documents = nullptr;                    // the session's; null outside one
 };
 
 // The editor of the current session (a default one when no session is running).

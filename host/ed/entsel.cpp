@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/pick_scene.h"
 #include "host/ed/pick_state.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -5,7 +5,9 @@
 
 #include "host/db/database.h"
 #include "host/db/entity.h"
-#include "host/session/session.h"
+#include "host/ed/document.h"
+#include "host/ed/documents.h"
+#include "host/ed/editor.h"
 
 Acad::ErrorStatus acdbGetAdsName(ads_name objName, AcDbObjectId objId) {
   if (!objName) return Acad::eInvalidInput;
@@ -31,8 +33,8 @@ std::vector<AcDbDatabase*> liveDatabases() {
   std::vector<AcDbDatabase*> dbs;
   if (AcDbHostApplicationServices* services = acdbHostApplicationServices())
     if (AcDbDatabase* working = services->workingDatabase()) dbs.push_back(working);
-  if (Session* session = Session::current()) {
-    for (const auto& doc : session->documents()) {
+  if (Documents* open = editor().documents) {
+    for (const auto& doc : open->documents()) {
       AcDbDatabase* db = doc ? doc->database() : nullptr;
       if (db && std::find(dbs.begin(), dbs.end(), db) == dbs.end()) dbs.push_back(db);
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/hatch.h"
 #include "host/db/hatchboundary.h"
@@ -21,7 +22,6 @@
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "host/acarray.h"
+#include "host/base/transcript.h"
 #include "host/db/entity.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_prompts.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/db/entity.h"
 #include "host/ed/drag.h"
 #include "host/ed/editor.h"
@@ -11,7 +12,6 @@
 #include "host/ed/selection_sets.h"
 #include "host/ed/userinput.h"
 #include "host/ge/plane.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -12,9 +12,9 @@
 // its blocks) may open them.
 #include <vector>
 
-#include "host/db/objectid.h"
 #include "host/db/resbuf.h"
 #include "host/ge/vector3d.h"
+#include "host/objectid.h"
 
 namespace host::ed {
 

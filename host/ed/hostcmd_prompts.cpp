@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
 #include "host/ed/entsel_names.h"
@@ -9,7 +10,6 @@
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/db/objectid.h"
 #include "host/db/resbuf.h"
+#include "host/objectid.h"
 
 class AcDbEntity;
 

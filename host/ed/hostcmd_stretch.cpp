@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/db/entity.h"
 #include "host/db/line.h"
 #include "host/ed/drag.h"
@@ -15,7 +16,6 @@
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/undo.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_prompts.h"
 #include "host/ed/userinput.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/polyline.h"
 #include "host/db/symboltables.h"
@@ -13,7 +14,6 @@
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/ed/docman.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_bhatch.h"
@@ -12,7 +13,6 @@
 #include "host/ed/hostcmd_undo.h"
 #include "host/ed/hostcmd_wipeout.h"
 #include "host/ed/userinput.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
 #include "host/ed/drag.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_state.h"
-#include "host/session/transcript.h"
 
 AcEdJig::AcEdJig() = default;
 AcEdJig::~AcEdJig() = default;

@@ -22,9 +22,9 @@
 // vertical, whichever is nearer (the final pick too).
 #include <string>
 
-#include "host/db/objectid.h"
 #include "host/ed/userinput_parse.h"
 #include "host/ge/point3d.h"
+#include "host/objectid.h"
 #include "host/rx/rxobject.h"
 
 class AcDbEntity;

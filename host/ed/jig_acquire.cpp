@@ -3,13 +3,13 @@
 #include <numbers>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/ed/editor.h"
 #include "host/ed/jig.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
-#include "host/session/transcript.h"
 
 struct AcEdJig::Event {
   enum Kind { kSample, kPoint, kText, kNull, kCancel } kind = kCancel;

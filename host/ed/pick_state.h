@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 #include "host/gi/recorder.h"
+#include "host/objectid.h"
 
 namespace host::ed {
 

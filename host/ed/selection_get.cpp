@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/pick_scene.h"
@@ -11,7 +12,6 @@
 #include "host/ed/selection_filter.h"
 #include "host/ed/selection_sets.h"
 #include "host/ed/userinput_request.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/selection.h"
-#include "host/session/transcript.h"
 
 namespace host::ed {
 

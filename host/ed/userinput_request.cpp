@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "host/base/transcript.h"
 #include "host/db/resbuf.h"
 #include "host/ed/editor.h"
 #include "host/ed/userinput.h"
-#include "host/session/transcript.h"
 #include "host/win/gbkchars.h"
 
 namespace host::ed {

@@ -12,4 +12,3 @@
 #include "host/ge/tol.h"
 #include "host/ge/vector2d.h"
 #include "host/ge/vector3d.h"
-#include "host/acarray.h"

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "host/db/entity.h"
-#include "host/gi/recorder.h"
 #include "host/win/codepage.h"
 
 namespace host::gi {
@@ -246,16 +244,6 @@ std::vector<unsigned char> encodeProxyGraphics(const std::vector<Primitive>& pri
     writeShape(out, p);
   }
   return out.take();
-}
-
-std::vector<Primitive> recordProxyGraphics(AcDbEntity* entity) {
-  if (!entity) return {};
-  Recorder recorder;
-  recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
-  AcDbObject::HostAccess access(entity);
-  recorder.setTraits(traitsOf(*entity));
-  entity->saveAs(&recorder, AcDb::k2004Save);
-  return recorder.takePrimitives();
 }
 
 }  // namespace host::gi

@@ -11,8 +11,6 @@
 
 #include "host/gi/primitive.h"
 
-class AcDbEntity;
-
 namespace host::gi {
 
 // Layers and linetypes are named by their position in their table.
@@ -23,9 +21,5 @@ struct ProxyTableIndex {
 
 std::vector<unsigned char> encodeProxyGraphics(const std::vector<Primitive>& primitives,
                                                const ProxyTableIndex& index);
-
-// What an entity gives for its proxy graphics: its saveAs drawn into a recorder that starts
-// from the entity's own properties. Empty when it draws nothing.
-std::vector<Primitive> recordProxyGraphics(AcDbEntity* entity);
 
 }  // namespace host::gi

@@ -2,20 +2,7 @@
 
 #include <utility>
 
-#include "host/db/entity.h"
-
 namespace host::gi {
-
-TraitValues traitsOf(const AcDbEntity& entity) {
-  AcDbObject::HostAccess access(&entity);
-  TraitValues traits;
-  traits.color = entity.colorIndex();
-  traits.layer = entity.layerId();
-  traits.linetype = entity.linetypeId();
-  traits.lineWeight = entity.lineWeight();
-  traits.lineTypeScale = entity.linetypeScale();
-  return traits;
-}
 
 std::vector<Primitive> Recorder::takePrimitives() {
   std::vector<Primitive> taken = std::move(m_primitives);

@@ -10,13 +10,7 @@
 #include "host/gi/recordertraits.h"
 #include "host/gi/worldgeometry.h"
 
-class AcDbEntity;
-
 namespace host::gi {
-
-// An entity's own colour, layer, linetype, line weight and linetype scale: the traits it is
-// drawn with before it sets any of its own.
-TraitValues traitsOf(const AcDbEntity& entity);
 
 class Recorder final : public AcGiWorldDraw {
  public:

@@ -3,7 +3,7 @@
 // selection marker and whether closed shapes are filled. An entity changes them between
 // primitives; the drawing host starts each entity with the entity's own properties.
 #include "host/adesk.h"
-#include "host/db/objectid.h"
+#include "host/objectid.h"
 
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
 

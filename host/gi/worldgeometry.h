@@ -5,12 +5,12 @@
 // Every primitive returns false; true would ask the entity to stop drawing (the host never
 // aborts a regeneration).
 #include "host/adesk.h"
-#include "host/db/objectid.h"
 #include "host/ge/matrix3d.h"
 #include "host/ge/point3d.h"
 #include "host/ge/vector3d.h"
 #include "host/gi/subentitytraits.h"
 #include "host/gi/textstyle.h"
+#include "host/objectid.h"
 
 class AcDbPolyline;
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "host/db/database.h"
+#include "host/db/entity_recording.h"
 #include "host/db/symboltables.h"
 #include "host/gi/recorder.h"
 
@@ -54,7 +55,7 @@ std::string modelSpaceSvg(AcDbDatabase* db, const host::gi::SvgOptions& options)
       if (!ent) continue;
       AcDbObject::HostAccess access(ent);
       if (ent->visibility() != AcDb::kVisible || layers.of(ent->layerId()).hidden) continue;
-      recorder.setTraits(host::gi::traitsOf(*ent));
+      recorder.setTraits(host::db::traitsOf(*ent));
       ent->worldDraw(&recorder);
     }
   }

@@ -5,9 +5,9 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/symboltables.h"
+#include "host/files/number_text.h"
 #include "host/io/dxf_file_followers.h"
 #include "host/io/dxf_file_write.h"
-#include "host/io/number_text.h"
 
 namespace host::io {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "host/db/database.h"
+#include "host/files/number_text.h"
 #include "host/io/dxf_file_context.h"
-#include "host/io/number_text.h"
 #include "host/win/codepage.h"
 
 namespace host::io {

@@ -8,13 +8,14 @@
 
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/entity_recording.h"
 #include "host/db/symboltables.h"
+#include "host/files/number_text.h"
 #include "host/gi/proxygraphics.h"
 #include "host/io/dxf_file_followers.h"
 #include "host/io/dxf_file_write.h"
 #include "host/io/dxf_header.h"
 #include "host/io/dxf_objects.h"
-#include "host/io/number_text.h"
 #include "host/rx/rxclass.h"
 
 namespace host::io {
@@ -111,7 +112,7 @@ std::vector<unsigned char> WriteContext::proxyGraphicsOf(const AcDbObject* obj) 
   const AcRxClass* cls = obj->isA();
   if (!ent || !cls || std::string_view(cls->appName()) == "ObjectDBX") return {};
   std::vector<host::gi::Primitive> shapes =
-      host::gi::recordProxyGraphics(const_cast<AcDbEntity*>(ent));
+      host::db::recordProxyGraphics(const_cast<AcDbEntity*>(ent));
   if (shapes.empty()) return {};
   roundToPrecision(shapes, filer.precision());
   if (layerIndex.empty()) indexTables();

@@ -3,8 +3,8 @@
 #include <strings.h>
 
 #include "host/db/database.h"
+#include "host/files/number_text.h"
 #include "host/io/dxf_file_context.h"
-#include "host/io/number_text.h"
 
 namespace host::io {
 

@@ -7,7 +7,7 @@
 
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
-#include "host/io/number_text.h"
+#include "host/files/number_text.h"
 #include "host/rx/rxclass.h"
 
 namespace host::io {

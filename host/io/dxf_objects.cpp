@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "host/db/database.h"
-#include "host/io/number_text.h"
+#include "host/files/number_text.h"
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdictionary.h"
 

@@ -3,8 +3,8 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/symboltables.h"
+#include "host/files/number_text.h"
 #include "host/io/dxf_file_context.h"
-#include "host/io/number_text.h"
 #include "host/io/raw_entity.h"
 
 namespace host::io::detail {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "host/io/gbk_scan.h"
-#include "host/io/number_text.h"
+#include "host/files/gbk_scan.h"
+#include "host/files/number_text.h"
 
 namespace host::dxf {
 

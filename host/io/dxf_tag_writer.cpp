@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "host/files/number_text.h"
 #include "host/io/dxf_tag_reader.h"
-#include "host/io/number_text.h"
 
 namespace host::dxf {
 

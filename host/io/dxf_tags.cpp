@@ -1,6 +1,6 @@
 #include "host/io/dxf_tag.h"
 
-#include "host/io/number_text.h"
+#include "host/files/number_text.h"
 
 namespace host::dxf {
 

@@ -1,8 +1,8 @@
 #include "host/io/raw_entity.h"
 
 #include "host/db/database.h"
+#include "host/files/number_text.h"
 #include "host/io/dxf_tag.h"
-#include "host/io/number_text.h"
 
 namespace host::io {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/dialog_windows.h"
 #include "host/mfc/messagebox.h"
-#include "host/session/transcript.h"
 
 using host::mfc::findWindow;
 using host::mfc::Window;

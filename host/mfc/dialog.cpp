@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/ed/mainwindow.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/controls_bitmap.h"
@@ -9,7 +10,6 @@
 #include "host/mfc/dialog_state.h"
 #include "host/mfc/dialog_windows.h"
 #include "host/mfc/resources.h"
-#include "host/session/transcript.h"
 
 using host::mfc::findWindow;
 using host::mfc::Window;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/ed/editor.h"
 #include "host/mfc/ddx.h"
 #include "host/mfc/dialog.h"
 #include "host/mfc/dialog_windows.h"
-#include "host/session/transcript.h"
 
 namespace host::mfc {
 namespace {

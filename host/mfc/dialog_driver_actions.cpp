@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "host/base/transcript.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/dialog_driver.h"
 #include "host/mfc/dialog_keyboard.h"
 #include "host/mfc/dialog_windows.h"
 #include "host/mfc/mbcs.h"
-#include "host/session/transcript.h"
 
 namespace host::mfc {
 namespace {

@@ -1,6 +1,6 @@
 #include "host/mfc/messagebox.h"
 
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 
 namespace {
 const char* orEmpty(const char* s) { return s ? s : ""; }

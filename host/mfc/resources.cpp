@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/mfc/extension_module.h"
 #include "host/rx/dynlinker.h"
-#include "host/session/transcript.h"
 
 namespace host::mfc {
 namespace {

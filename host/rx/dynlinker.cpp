@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 #include "host/win/wintypes.h"
 
 namespace host::rx {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "host/base/transcript.h"
 #include "host/rx/rxdictionary.h"
-#include "host/session/transcript.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxClass, AcRxObject)
 

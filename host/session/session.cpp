@@ -35,16 +35,13 @@ struct Session::Services : AcDbHostApplicationServices {
   Session& session;
 };
 
-Transcript& transcript() {
-  static Transcript fallback;
-  return g_current ? g_current->transcript() : fallback;
-}
-
 Session::Session(Options options) : m_options(std::move(options)) {
+  m_previousState = setCurrentSessionState(&m_state);
   m_previous = g_current;
   g_current = this;
   ed::setEditor(&m_editor);
-  m_transcript.setEcho(m_options.echo);
+  m_editor.documents = this;
+  transcript().setEcho(m_options.echo);
   if (m_options.suiteConfig.empty() && !m_options.installDir.empty())
     m_options.suiteConfig = m_options.installDir / "suite.ini";
   if (!m_options.suiteConfig.empty()) suite::setConfigFile(m_options.suiteConfig);
@@ -77,6 +74,7 @@ Session::~Session() {
   win::destroyTopWindow(m_mainWindow);
   ed::setMainWindow(nullptr);
   g_current = m_previous;
+  setCurrentSessionState(m_previousState);
   ed::setEditor(m_previous ? &m_previous->m_editor : nullptr);
   if (m_previous) {
     ed::setMainWindow(m_previous->m_mainWindow);
@@ -129,7 +127,7 @@ void Session::runQueued() {
       case ed::InputItem::Kind::kGrip: ed::gripEdit(item.text); break;
       case ed::InputItem::Kind::kDragSample:
       case ed::InputItem::Kind::kDialog:
-        m_transcript.note("at the command prompt, \"" + item.text + "\" was not asked for");
+        transcript().note("at the command prompt, \"" + item.text + "\" was not asked for");
         break;
     }
   }

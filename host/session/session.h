@@ -1,14 +1,18 @@
 #pragma once
-// One running host: its documents, support path, editor (commands, variables, input queue)
-// and transcript. Tests and the console each make one; the newest is the current session.
+// One running host: its documents, support path, editor (commands, variables, input queue),
+// transcript and the state the lower layers keep for it (host/base/session_state.h). Tests and
+// the console each make one; the newest is the current session, and when it ends the one made
+// before it is current again. The host runs on one thread: sessions, their documents and every
+// layer's per-session state are used from the thread that made them, so none of it is locked.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/base/session_state.h"
 #include "host/ed/document.h"
+#include "host/ed/documents.h"
 #include "host/ed/editor.h"
-#include "host/session/transcript.h"
 
 class AcDbDatabase;
 
@@ -16,7 +20,7 @@ namespace host {
 
 using Document = AcApDocument;
 
-class Session {
+class Session : public ed::Documents {
  public:
   struct Options {
     std::filesystem::path installDir;   // the installation the suite configuration names
@@ -31,7 +35,8 @@ class Session {
 
   static Session* current();
 
-  Transcript& transcript() { return m_transcript; }
+  Transcript& transcript() { return m_state.transcript(); }
+  SessionState& state() { return m_state; }
   struct HWND__* mainWindow() const { return m_mainWindow; }
   ed::Editor& editor() { return m_editor; }
   ed::InputQueue& input() { return m_editor.input; }
@@ -50,12 +55,12 @@ class Session {
 
   // Documents. A session starts with one; when the last is closed there is none.
   // currentDocument makes a new drawing when none is open; activeDocument is null then.
-  Document& currentDocument();
-  Document* activeDocument() const { return m_current; }
-  std::vector<std::unique_ptr<Document>>& documents() { return m_documents; }
-  Document& newDocument();
-  void setCurrentDocument(Document& doc);
-  void closeDocument(Document& doc);
+  Document& currentDocument() override;
+  Document* activeDocument() const override { return m_current; }
+  std::vector<std::unique_ptr<Document>>& documents() override { return m_documents; }
+  Document& newDocument() override;
+  void setCurrentDocument(Document& doc) override;
+  void closeDocument(Document& doc) override;
 
   // The support path: folders searched for support files by name, in order.
   const std::vector<std::filesystem::path>& supportPath() const { return m_supportPath; }
@@ -64,8 +69,10 @@ class Session {
   std::filesystem::path findSupportFile(const std::string& gbName) const;
 
  private:
+  // First member: the layers' state outlives everything else of the session.
+  SessionState m_state;
+  SessionState* m_previousState = nullptr;
   Options m_options;
-  Transcript m_transcript;
   ed::Editor m_editor;
   std::vector<std::unique_ptr<Document>> m_documents;
   Document* m_current = nullptr;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/io/patfile.h"
+#include "host/files/patfile.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "annot_fixture.h"
 #include "host/db/textmetrics.h"
+#include "host/files/fontmetrics.h"
 #include "host/ge/plane.h"
 #include "host/gi/textstyle.h"
-#include "host/io/fontmetrics.h"
 
 namespace annottest {
 namespace {

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "drawing_fixture.h"
+#include "host/base/transcript.h"
 #include "host/db/symboltables.h"
-#include "host/session/transcript.h"
 #include "host/win/atomic_file.h"
 #include "host/win/codepage.h"
 #include "host/win/pathmap.h"

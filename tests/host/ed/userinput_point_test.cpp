@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "userinput_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/base/cmdline.h"
 #include "host/db/database.h"
 #include "host/ed/acedcommand.h"
-#include "host/ed/cmdline.h"
 #include "host/ed/commandstack.h"
 #include "host/ed/docman.h"
 #include "host/ed/editor.h"

@@ -1,4 +1,4 @@
-#include "host/io/fontmetrics.h"
+#include "host/files/fontmetrics.h"
 
 #include <gtest/gtest.h>
 

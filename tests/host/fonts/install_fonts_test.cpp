@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/io/fontmetrics.h"
+#include "host/files/fontmetrics.h"
 #include "support/paths.h"
 
 namespace fs = std::filesystem;

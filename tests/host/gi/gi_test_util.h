@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "host/db/objectid.h"
 #include "host/ge/extents.h"
 #include "host/ge/point3d.h"
+#include "host/objectid.h"
 
 namespace gitest {
 

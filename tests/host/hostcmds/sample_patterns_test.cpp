@@ -12,7 +12,7 @@
 #include "host/db/polyline.h"
 #include "host/db/symboltables.h"
 #include "host/ed/acedcommand.h"
-#include "host/io/patfile.h"
+#include "host/files/patfile.h"
 #include "support/session_fixture.h"
 
 namespace {

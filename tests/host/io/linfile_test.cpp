@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/io/linfile.h"
+#include "host/files/linfile.h"
 #include "support/paths.h"
 
 using host::io::ComplexElement;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/io/patfile.h"
+#include "host/files/patfile.h"
 #include "support/paths.h"
 
 using host::io::PatFile;

@@ -2,9 +2,9 @@
 // is counted while it shows.
 #include <gtest/gtest.h>
 
+#include "host/base/transcript.h"
 #include "host/mfc/messagebox.h"
 #include "host/mfc/waitcursor.h"
-#include "host/session/transcript.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/io/gbk_scan.h"
+#include "host/files/gbk_scan.h"
 
 #include "host/win/codepage.h"
 

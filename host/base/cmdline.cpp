@@ -1,10 +1,10 @@
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 
 namespace host::ed {
 

@@ -1,4 +1,4 @@
-#include "host/io/fontmetrics.h"
+#include "host/files/fontmetrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

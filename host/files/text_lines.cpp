@@ -1,4 +1,4 @@
-#include "host/io/text_lines.h"
+#include "host/files/text_lines.h"
 
 namespace host::io {
 

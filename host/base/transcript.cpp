@@ -1,4 +1,4 @@
-#include "host/session/transcript.h"
+#include "host/base/transcript.h"
 
 #include <cstdio>
 

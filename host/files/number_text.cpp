@@ -1,4 +1,4 @@
-#include "host/io/number_text.h"
+#include "host/files/number_text.h"
 
 #include <charconv>
 #include <cmath>

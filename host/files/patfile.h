@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/io/text_lines.h"
+#include "host/files/text_lines.h"
 
 namespace host::io {
 

@@ -1,12 +1,12 @@
-#include "host/io/linfile.h"
+#include "host/files/linfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "host/io/gbk_scan.h"
-#include "host/io/number_text.h"
+#include "host/files/gbk_scan.h"
+#include "host/files/number_text.h"
 
 namespace host::io {
 

@@ -1,10 +1,10 @@
-#include "host/io/patfile.h"
+#include "host/files/patfile.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "host/io/gbk_scan.h"
-#include "host/io/number_text.h"
+#include "host/files/gbk_scan.h"
+#include "host/files/number_text.h"
 
 namespace host::io {
 

@@ -38,7 +38,7 @@ class Transcript {
   bool m_afterAnswer = false;
 };
 
-// The transcript of the running session.
+// The transcript of the running session (host/base/session_state.h keeps it).
 Transcript& transcript();
 
 }  // namespace host
