@@ -9,7 +9,7 @@
 #include "host/db/polyline.h"
 #include "host/db/symboltables.h"
 #include "host/ed/acedcommand.h"
-#include "host/ed/cmdline.h"
+#include "host/base/cmdline.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/selection.h"
 #include "host/ed/sysvars.h"
