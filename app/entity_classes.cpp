@@ -2,13 +2,17 @@
 
 #include "frames/tukuang.h"
 #include "host/rx/rxclass.h"
+#include "symbols/daoyinxian.h"
 #include "symbols/dot_polyline.h"
 #include "symbols/line_polyline.h"
+#include "symbols/zhezhouxian.h"
 
-// The custom entity classes, in the order the host must know them: CTukuang, then (as they
-// are built) CDaoYinXian, CZheZhouXian, CLinePolyline, CDotPolyline, CSoilLine.
+// The custom entity classes, in the order the host must know them: CTukuang, CDaoYinXian,
+// CZheZhouXian, CLinePolyline, CDotPolyline, then (as it is built) CSoilLine.
 void registerEntityClasses() {
   CTukuang::rxInit();
+  CDaoYinXian::rxInit();
+  CZheZhouXian::rxInit();
   CLinePolyline::rxInit();
   CDotPolyline::rxInit();
   acrxBuildClassHierarchy();
@@ -17,16 +21,18 @@ void registerEntityClasses() {
 namespace {
 // The module may stay mapped in a process that loads it again (a test program links it): a
 // descriptor pointer must not outlive its class.
-template <class Entity>
-void unregister() {
-  deleteAcRxClass(Entity::desc());
-  Entity::gpDesc = nullptr;
+void deleteClass(AcRxClass*& descriptor) {
+  if (descriptor) deleteAcRxClass(descriptor);
+  descriptor = nullptr;
 }
 }  // namespace
 
-// Deleted in their own order: the dot class before the bar class.
+// Deleted in the order CTukuang, CDaoYinXian, CZheZhouXian, CDotPolyline, CLinePolyline,
+// CSoilLine.
 void unregisterEntityClasses() {
-  unregister<CTukuang>();
-  unregister<CDotPolyline>();
-  unregister<CLinePolyline>();
+  deleteClass(CTukuang::gpDesc);
+  deleteClass(CDaoYinXian::gpDesc);
+  deleteClass(CZheZhouXian::gpDesc);
+  deleteClass(CDotPolyline::gpDesc);
+  deleteClass(CLinePolyline::gpDesc);
 }
