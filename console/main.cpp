@@ -15,6 +15,7 @@
 #include "host/io/drawing_view.h"
 #include "host/session/session.h"
 #include "host/win/atomic_file.h"
+#include "host/win/codepage.h"
 #include "host/win/pathmap.h"
 #include "host/win/topwindows.h"
 
@@ -33,13 +34,19 @@ Runs one session of the drawing host with the VESKA.arx module loaded.
   --open FILE     a drawing (DXF, whatever its extension) to open before the script
   --script FILE   the script to run ('-' reads standard input)
   --save FILE     save the drawing as DXF (release 2004) when the script has run
-  --svg FILE      write an SVG view of model space when the script has run
+  --svg FILE      write an SVG view of model space when the script has run (a device or a
+                  FIFO such as /dev/stdout is written through, never replaced)
   --sdi           single-document mode (system variable SDI 1): opening a drawing replaces
                   the current one
   --help          this text
 
-Exit status: 0 done, 1 script error, 2 missing file or bad argument, 3 module not loaded,
-4 drawing not opened or saved.
+The drawing saved and viewed is the one the session started with (the --open drawing or
+the new one); when the script closed or replaced it, the current drawing, and veska says so.
+
+Exit status: 0 done; 1 a script line not understood, or input the host refused (an unknown
+command, an answer that does not answer): the script runs on and veska names the first;
+2 a missing file (installation, its suite.ini, module, script, --open drawing) or a bad
+argument; 3 module not loaded; 4 drawing not read, not saved or not viewed.
 
 )";
 
@@ -52,6 +59,27 @@ fs::path programDir() {
 int fail(int code, const std::string& message) {
   std::cerr << "veska: " << message << "\n";
   return code;
+}
+
+// The drawing the console saves and views: the one the session started with while it is
+// there, else the current one; which tells the user which it is.
+struct Output {
+  host::Document* document = nullptr;
+  std::string which;
+};
+
+std::string titleOf(const host::Document& doc) { return host::gbkToUtf8(doc.docTitle()); }
+
+Output chooseOutput(host::Session& session, host::Document* started) {
+  if (host::Document* doc = session.startingDocument())
+    return {doc, "The drawing the session started with (" + titleOf(*doc) + ")"};
+  host::Document* current = session.activeDocument();
+  if (!current) return {};
+  bool open = false;
+  for (auto& d : session.documents()) open = open || d.get() == started;
+  return {current, std::string("The drawing the session started with was ") +
+                       (open ? "replaced" : "closed") + "; the current drawing (" +
+                       titleOf(*current) + ")"};
 }
 
 bool readAll(std::istream& in, std::string& out) {
@@ -99,7 +127,14 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (!fs::is_directory(install, ec)) return fail(2, "no installation at " + install.string());
+  if (!fs::is_regular_file(install / "suite.ini", ec))
+    return fail(2, "the installation " + install.string() + " has no suite configuration " +
+                       (install / "suite.ini").string());
   if (!fs::is_regular_file(module, ec)) return fail(2, "no module at " + module.string());
+  if (!openFile.empty()) {
+    if (fs::is_directory(openFile, ec)) return fail(2, openFile + " is a folder, not a drawing");
+    if (!fs::exists(openFile, ec)) return fail(2, "no drawing at " + openFile);
+  }
 
   console::Script script;
   if (!scriptFile.empty()) {
@@ -124,26 +159,43 @@ int main(int argc, char** argv) {
   for (auto& w : script.windows) host::win::createTopWindow(w.title, w.iconic);
   if (!session.loadModule(fs::absolute(module)))
     return fail(3, "the module " + module.string() + " did not load");
+  host::Document* started = session.startingDocument();
   if (!openFile.empty()) {
-    host::Document& doc = session.currentDocument();
     const std::string gbPath = host::hostPath(fs::absolute(openFile).lexically_normal().string());
-    const Acad::ErrorStatus es = doc.database()->readDwgFile(gbPath.c_str());
+    const Acad::ErrorStatus es = started->database()->readDwgFile(gbPath.c_str());
     if (es != Acad::eOk)
       return fail(4, "the drawing " + openFile + " was not opened (" + acadErrorStatusText(es) + ")");
-    doc.setFileName(gbPath);
+    started->setFileName(gbPath);
   }
   for (auto& item : script.items) session.input().push(item);
   session.runQueued();
   const std::string& shown = session.transcript().commandLine();
   if (!shown.empty() && shown.back() != '\n') std::fputs("\n", stdout);
-  AcDbDatabase* db = session.currentDocument().database();
-  if (!saveFile.empty()) {
-    const std::string gbPath = host::hostPath(fs::absolute(saveFile).lexically_normal().string());
-    const Acad::ErrorStatus es = db->saveAs(gbPath.c_str());
-    if (es != Acad::eOk)
-      return fail(4, "the drawing was not saved as " + saveFile + " (" + acadErrorStatusText(es) + ")");
+
+  if (!saveFile.empty() || !svgFile.empty()) {
+    const Output out = chooseOutput(session, started);
+    if (!out.document) return fail(4, "no drawing is open when the script ends: nothing saved");
+    if (!saveFile.empty()) {
+      const std::string gbPath = host::hostPath(fs::absolute(saveFile).lexically_normal().string());
+      host::clearLastWriteFailure();
+      const Acad::ErrorStatus es = out.document->database()->saveAs(gbPath.c_str());
+      if (es != Acad::eOk) {
+        const std::string& why = host::lastWriteFailure();
+        return fail(4, "the drawing was not saved as " + saveFile + ": " +
+                           (why.empty() ? std::string(acadErrorStatusText(es)) : why));
+      }
+      std::cerr << "veska: " << out.which << " saved as " << saveFile << "\n";
+    }
+    if (!svgFile.empty()) {
+      if (!host::writeFileAtomically(svgFile, host::io::modelSpaceSvg(out.document->database())))
+        return fail(4, "the view was not written to " + svgFile + ": " + host::lastWriteFailure());
+      if (saveFile.empty())
+        std::cerr << "veska: " << out.which << ": its view written to " << svgFile << "\n";
+    }
   }
-  if (!svgFile.empty() && !host::writeFileAtomically(svgFile, host::io::modelSpaceSvg(db)))
-    return fail(4, "the view was not written to " + svgFile);
+  if (const host::ed::InputQueue::Refusal* r = session.input().firstRefusal())
+    return fail(1, (scriptFile.empty() ? std::string("input") : scriptFile) + ":" +
+                       std::to_string(r->line) + ": " + host::gbkToUtf8(r->message) +
+                       " (the first input refused; the script ran on)");
   return 0;
 }

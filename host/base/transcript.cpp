@@ -19,12 +19,17 @@ void Transcript::print(std::string_view gbk) {
   }
 }
 
-void Transcript::commandStarted(std::string_view typed) {
+void Transcript::printOwnLine(std::string_view label, std::string_view text, bool end) {
   std::string line;
   if (!m_commandLine.empty() && m_commandLine.back() != '\n') line += '\n';
-  line += "Command: ";
-  line += typed;
+  line += label;
+  line += text;
+  if (end) line += '\n';
   print(line);
+}
+
+void Transcript::commandStarted(std::string_view typed) {
+  printOwnLine("Command: ", typed, false);
   answerEnded();
 }
 
@@ -33,24 +38,12 @@ void Transcript::answerEnded() {
   m_afterAnswer = true;
 }
 
-void Transcript::note(std::string_view gbk) {
-  std::string line;
-  if (!m_commandLine.empty() && m_commandLine.back() != '\n') line += '\n';
-  line += "[host] ";
-  line += gbk;
-  line += '\n';
-  print(line);
-}
+void Transcript::note(std::string_view gbk) { printOwnLine("[host] ", gbk, true); }
 
 int Transcript::messageBox(std::string_view text, std::string_view caption, unsigned type) {
   m_boxes.push_back({std::string(text), std::string(caption), type});
   // Shown beside the command line and answered OK, as a scripted session does.
-  std::string line;
-  if (!m_commandLine.empty() && m_commandLine.back() != '\n') line += '\n';
-  line += "[message box] ";
-  line += text;
-  line += '\n';
-  print(line);
+  printOwnLine("[message box] ", text, true);
   return 1;  // IDOK
 }
 

@@ -32,6 +32,9 @@ class Transcript {
   void setEcho(bool on) { m_echo = on; }
 
  private:
+  // label and text on a line of their own (a new line first unless at a line's start).
+  void printOwnLine(std::string_view label, std::string_view text, bool endLine);
+
   std::string m_commandLine;
   std::vector<MessageBoxRecord> m_boxes;
   bool m_echo = false;

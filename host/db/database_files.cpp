@@ -63,7 +63,7 @@ Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* fileName, int preci
   }
   if (!host::writeFileAtomically(host::nativePath(fileName), text)) {
     const int err = errno;
-    noteFor(fileName, std::string("not saved: ") + std::strerror(err));
+    noteFor(fileName, "not saved: " + host::lastWriteFailure());
     return err == ENOSPC ? Acad::eOutOfDisk : Acad::eFileAccessErr;
   }
   return Acad::eOk;

@@ -20,4 +20,7 @@ const char* AcApDocument::docTitle() const {
   return m_title.c_str();
 }
 
-void AcApDocument::setDatabase(std::unique_ptr<AcDbDatabase> db) { m_database = std::move(db); }
+void AcApDocument::setDatabase(std::unique_ptr<AcDbDatabase> db) {
+  m_database = std::move(db);
+  ++m_replacements;
+}

@@ -25,12 +25,15 @@ class AcApDocument {
   void setFileName(std::string gbPath) { m_fileName = std::move(gbPath); }
   // Replaces the drawing (the old one is deleted).
   void setDatabase(std::unique_ptr<AcDbDatabase> db);
+  // How many times the drawing was replaced.
+  unsigned replacements() const { return m_replacements; }
   std::deque<std::string>& pendingStrings() { return m_pending; }
   // Zoom and regeneration requests, in order ("E", "A", "W x1,y1 x2,y2", "REGEN").
   std::vector<std::string>& viewLog() { return m_viewLog; }
 
  private:
   std::unique_ptr<AcDbDatabase> m_database;
+  unsigned m_replacements = 0;
   std::string m_fileName;
   mutable std::string m_title;
   std::deque<std::string> m_pending;

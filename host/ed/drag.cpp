@@ -59,6 +59,7 @@ bool sample(const std::string& text, const std::vector<const AcDbEntity*>& entit
   double cursor[3];
   if (!parsePointAnswer(text, userInputState().lastPoint, cursor)) {
     host::transcript().note("drag sample \"" + text + "\" is not a point: ignored");
+    editor().input.recordRefusal("drag sample \"" + text + "\" is not a point");
     return true;
   }
   ads_matrix m;
@@ -128,6 +129,7 @@ int acedDragGen(const ads_name ss, const char* pmt, int, int (*scnf)(ads_point p
       case InputItem::Kind::kDialog:
       case InputItem::Kind::kGrip:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");
+        editor().input.recordRefusal("\"" + item.text + "\" does not answer a drag");
         return RTCAN;
     }
     host::transcript().print(prompt);

@@ -63,9 +63,15 @@ void reportOpenObjects(const std::string& command) {
 }
 bool drawingOpen() { return acDocManager->curDocument() != nullptr; }
 
-bool refuseWithoutDrawing(const std::string& command) {
-  host::transcript().print("\nNo drawing is open: " + command + " needs one.\n");
+// A command the user typed that is not run: the message, kept as the input's refusal.
+bool notRun(const std::string& message) {
+  host::transcript().print("\n" + message + "\n");
+  if (editor().running.empty()) editor().input.recordRefusal(message);
   return false;
+}
+
+bool refuseWithoutDrawing(const std::string& command) {
+  return notRun("No drawing is open: " + command + " needs one.");
 }
 }  // namespace
 
@@ -121,8 +127,7 @@ bool runCommand(const std::string& typed) {
     runHostAction(key, fn);
     return true;
   }
-  host::transcript().print("\nUnknown command \"" + upper(name) + "\".  Press F1 for help.\n");
-  return false;
+  return notRun("Unknown command \"" + upper(name) + "\".  Press F1 for help.");
 }
 
 bool runHostAction(const std::string& name, const HostCommand& fn) {

@@ -6,7 +6,17 @@ void InputQueue::pushFront(const std::vector<InputItem>& items) {
   m_items.insert(m_items.begin(), items.begin(), items.end());
 }
 
+void InputQueue::recordRefusal(const std::string& message) {
+  if (m_refused) return;
+  m_refused = true;
+  std::string text = message;
+  while (!text.empty() && text.front() == '\n') text.erase(0, 1);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  m_firstRefusal = {m_lastLine, text};
+}
+
 InputItem InputQueue::pop() {
+  m_lastLine = m_items.front().line;
   InputItem item = std::move(m_items.front());
   m_items.pop_front();
   return item;
@@ -14,6 +24,7 @@ InputItem InputQueue::pop() {
 
 InputItem InputQueue::popAnswer(bool wholeLine) {
   InputItem& front = m_items.front();
+  m_lastLine = front.line;
   if (front.kind != InputItem::Kind::kText || front.single) return pop();
   if (wholeLine) {
     InputItem item = pop();

@@ -41,8 +41,20 @@ class InputQueue {
   size_t dropCallItems();
   void clear() { m_items.clear(); }
 
+  // The first input the host refused (an unknown command, an answer that does not answer,
+  // a dialog action that cannot be done), with the script line of the item taken last.
+  struct Refusal {
+    int line = 0;
+    std::string message;  // GB text
+  };
+  void recordRefusal(const std::string& message);
+  const Refusal* firstRefusal() const { return m_refused ? &m_firstRefusal : nullptr; }
+
  private:
   std::deque<InputItem> m_items;
+  int m_lastLine = 0;
+  bool m_refused = false;
+  Refusal m_firstRefusal;
 };
 
 }  // namespace host::ed

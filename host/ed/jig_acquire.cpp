@@ -48,6 +48,7 @@ AcEdJig::Event AcEdJig::nextEvent() {
           return ev;
         }
         host::transcript().note("drag sample \"" + item.text + "\" is not a point: ignored");
+        host::ed::editor().input.recordRefusal("drag sample \"" + item.text + "\" is not a point");
         continue;
       case host::ed::InputItem::Kind::kText:
         host::transcript().print(item.text);
@@ -70,6 +71,7 @@ AcEdJig::Event AcEdJig::nextEvent() {
       case host::ed::InputItem::Kind::kDialog:
       case host::ed::InputItem::Kind::kGrip:
         host::transcript().note("\"" + item.text + "\" does not answer a drag: answered Esc");
+        host::ed::editor().input.recordRefusal("\"" + item.text + "\" does not answer a drag");
         return ev;
     }
   }
@@ -83,6 +85,8 @@ AcEdJig::DragStatus AcEdJig::finish(DragStatus status) {
 
 void AcEdJig::refuse(const char* message) {
   host::transcript().print(message);
+  host::ed::editor().input.recordRefusal(std::string("a drag's answer: ") +
+                                         (message ? message : ""));
   host::transcript().print(m_prompt);
 }
 

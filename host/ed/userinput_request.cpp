@@ -9,6 +9,13 @@
 #include "host/win/gbkchars.h"
 
 namespace host::ed {
+namespace {
+std::string trimmedLine(const char* message) {
+  std::string s = message ? message : "";
+  while (!s.empty() && s.front() == '\n') s.erase(0, 1);
+  return s;
+}
+}  // namespace
 
 InputRequest::InputRequest(const char* prompt, const char* what, InitGet init)
     : m_prompt(prompt ? prompt : ""), m_what(what), m_init(std::move(init)) {}
@@ -21,6 +28,7 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
       case InputItem::Kind::kText:
         host::transcript().print(item.text);
         host::transcript().answerEnded();
+        m_answer = item.text;
         text = std::move(item.text);
         return true;
       case InputItem::Kind::kEnter:
@@ -35,6 +43,7 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
           return false;
         }
         host::transcript().print(m_nullMessage);
+        editor().input.recordRefusal(std::string("Enter where ") + m_what + " is required");
         continue;
       case InputItem::Kind::kEscape:
         host::transcript().print("*Cancel*");
@@ -48,8 +57,9 @@ bool InputRequest::next(std::string& text, int& result, bool wholeLine) {
     }
     // A cursor sample or a dialog action where the command asks for a value: the script and
     // the command disagree, so the command is cancelled rather than fed the wrong thing.
-    host::transcript().note("\"" + item.text + "\" does not answer a request for " + m_what +
-                            ": answered Esc");
+    const std::string why = "\"" + item.text + "\" does not answer a request for " + m_what;
+    host::transcript().note(why + ": answered Esc");
+    editor().input.recordRefusal(why);
     result = RTCAN;
     return false;
   }
@@ -68,7 +78,10 @@ bool InputRequest::takeKeyword(const std::string& text) {
   return true;
 }
 
-void InputRequest::refuse(const char* message) { host::transcript().print(message); }
+void InputRequest::refuse(const char* message) {
+  host::transcript().print(message);
+  editor().input.recordRefusal("\"" + m_answer + "\": " + trimmedLine(message));
+}
 
 bool InputRequest::acceptValue(double v, bool signCheck) {
   bool zero = has(RSG_NOZERO) && v == 0.0;

@@ -27,7 +27,8 @@ class InputRequest {
   // The listed keyword the text selects, or null.
   const std::string* matchKeyword(const std::string& text) const;
 
-  // Prints the message; the prompt comes again with the next answer.
+  // Prints the message; the prompt comes again with the next answer. The refusal is kept
+  // as the input's (a script that meets one ends with an error).
   void refuse(const char* message);
   // Refuses zero under RSG_NOZERO and negative values under RSG_NONEG (when signCheck);
   // true when v may be returned.
@@ -38,6 +39,7 @@ class InputRequest {
 
  private:
   std::string m_prompt;
+  std::string m_answer;  // the text answered last
   const char* m_what;
   const char* m_nullMessage = "\nInvalid input.";
   InitGet m_init;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/base/transcript.h"
+#include "host/ed/editor.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/dialog_driver.h"
 #include "host/mfc/dialog_keyboard.h"
@@ -26,7 +27,11 @@ struct Action {
   void note(const std::string& what) const {
     host::transcript().note("[dialog " + std::to_string(dialog.id) + "] " + what);
   }
-  void refuse(const std::string& why) const { note(why + ": '" + text + "' refused"); }
+  void refuse(const std::string& why) const {
+    note(why + ": '" + text + "' refused");
+    host::ed::editor().input.recordRefusal("[dialog " + std::to_string(dialog.id) + "] " + why +
+                                           ": '" + text + "' refused");
+  }
 };
 
 Action parse(Window& dialog, const std::string& text) {
@@ -254,6 +259,8 @@ void performDialogAction(Window& dialog, const std::string& text) {
     return;
   }
   a.note("unknown action '" + text + "'");
+  host::ed::editor().input.recordRefusal("[dialog " + std::to_string(dialog.id) +
+                                         "] unknown action '" + text + "'");
 }
 
 }  // namespace host::mfc

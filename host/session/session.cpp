@@ -60,7 +60,7 @@ Session::Session(Options options) : m_options(std::move(options)) {
   ed::setMainWindow(m_mainWindow);
   m_services = std::make_unique<Services>(*this);
   acdbSetHostApplicationServices(m_services.get());
-  newDocument();
+  m_starting = &newDocument();
 }
 
 Session::~Session() {
@@ -128,9 +128,15 @@ void Session::runQueued() {
       case ed::InputItem::Kind::kDragSample:
       case ed::InputItem::Kind::kDialog:
         transcript().note("at the command prompt, \"" + item.text + "\" was not asked for");
+        m_editor.input.recordRefusal("at the command prompt, \"" + item.text +
+                                     "\" was not asked for");
         break;
     }
   }
+}
+
+Document* Session::startingDocument() const {
+  return m_starting && m_starting->replacements() == 0 ? m_starting : nullptr;
 }
 
 Document& Session::currentDocument() { return m_current ? *m_current : newDocument(); }
@@ -148,6 +154,7 @@ void Session::setCurrentDocument(Document& doc) {
 
 void Session::closeDocument(Document& doc) {
   bool wasCurrent = m_current == &doc;
+  if (m_starting == &doc) m_starting = nullptr;
   std::erase_if(m_documents, [&](auto& d) { return d.get() == &doc; });
   if (wasCurrent) {
     m_current = nullptr;

@@ -57,6 +57,9 @@ class Session : public ed::Documents {
   // currentDocument makes a new drawing when none is open; activeDocument is null then.
   Document& currentDocument() override;
   Document* activeDocument() const override { return m_current; }
+  // The drawing the session started with, while that document is open and holds it; null
+  // once it was closed or its drawing replaced (single-document mode).
+  Document* startingDocument() const;
   std::vector<std::unique_ptr<Document>>& documents() override { return m_documents; }
   Document& newDocument() override;
   void setCurrentDocument(Document& doc) override;
@@ -76,6 +79,7 @@ class Session : public ed::Documents {
   ed::Editor m_editor;
   std::vector<std::unique_ptr<Document>> m_documents;
   Document* m_current = nullptr;
+  Document* m_starting = nullptr;
   std::vector<std::filesystem::path> m_supportPath;
   std::vector<std::filesystem::path> m_modules;
   std::string m_lastCommand;

@@ -1,12 +1,16 @@
 #include "host/win/atomic_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace host {
@@ -14,6 +18,7 @@ namespace {
 
 std::mutex g_faultMutex;
 std::optional<std::size_t> g_fault;
+thread_local std::string g_lastFailure;
 
 std::optional<std::size_t> takeFault() {
   std::lock_guard<std::mutex> lock(g_faultMutex);
@@ -40,19 +45,6 @@ bool writeAll(int fd, std::string_view bytes, std::optional<std::size_t> failAft
   return true;
 }
 
-// The file that a write really replaces: the target of a symbolic link, not the link.
-std::string resolveTarget(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = realpath(path.c_str(), nullptr)) {
-      std::string out = real;
-      std::free(real);
-      return out;
-    }
-  }
-  return path;
-}
-
 std::string folderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -65,6 +57,67 @@ void syncFolder(const std::string& folder) {
   if (fd < 0) return;
   ::fsync(fd);  // best effort: the rename is already visible
   ::close(fd);
+}
+
+// The file a write replaces: a symbolic link is followed to the file it names (which may
+// not exist yet), so the link stays.
+bool linkTarget(const std::string& path, std::string& target) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string next(static_cast<std::size_t>(PATH_MAX), '\0');
+    ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+    if (n < 0) return false;
+    next.resize(static_cast<std::size_t>(n));
+    if (next.empty() || next[0] != '/') {
+      const std::size_t slash = target.rfind('/');
+      next = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + next;
+    }
+    target = next;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+bool failed(const std::string& why, int err) {
+  g_lastFailure = why;
+  errno = err;
+  return false;
+}
+
+// Why no file can be made in a folder, in the user's terms.
+std::string whyNoNewFile(const std::string& folder, int err) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) return "the folder " + folder + " does not exist";
+  if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+  struct statfs fs;
+  if (::statfs(folder.c_str(), &fs) == 0 &&
+      (fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC))
+    return "the folder " + folder + " belongs to a kernel file system, which takes no new files";
+  return "no file can be made in the folder " + folder + ": " + std::strerror(err);
+}
+
+// A device or a FIFO is written through as it stands, never replaced by a file.
+bool writeInPlace(const std::string& path, const struct stat& st, std::string_view bytes,
+                  std::optional<std::size_t> fault) {
+  if (S_ISDIR(st.st_mode)) return failed(path + " is a folder", EISDIR);
+  if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+    return failed(path + " is neither a file, a character device nor a FIFO: not written", EINVAL);
+  // A FIFO that nobody reads would block for ever: refuse it at once instead.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno == ENXIO && S_ISFIFO(st.st_mode))
+    return failed(path + " is a FIFO that no program reads from: not written", ENXIO);
+  if (fd < 0) return failed(path + ": " + std::strerror(errno), errno);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  bool ok = writeAll(fd, bytes, fault);
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  return ok ? true : failed(path + ": " + std::strerror(err), err);
 }
 
 }  // namespace
@@ -104,17 +157,20 @@ FileReadResult readWholeFile(const std::string& path, std::size_t limit, std::st
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   const std::optional<std::size_t> fault = takeFault();
-  const std::string target = resolveTarget(path);
+  g_lastFailure.clear();
+  struct stat st;
+  // stat follows every link, the kernel's own (/dev/stdout) included.
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return writeInPlace(path, st, bytes, fault);
+  std::string target;
+  if (!linkTarget(path, target)) return failed(path + ": " + std::strerror(errno), errno);
   const std::string folder = folderOf(target);
   const std::size_t slash = target.rfind('/');
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (name.empty()) {
-    errno = EISDIR;
-    return false;
-  }
+  if (name.empty()) return failed(path + " is a folder", EISDIR);
   std::string temp = (folder == "/" ? "/" : folder + "/") + "." + name + ".tmp-XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return failed(whyNoNewFile(folder, errno), errno);
 
   struct stat old;
   mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
@@ -130,12 +186,14 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    errno = err;
-    return false;
+    return failed(target + ": " + std::strerror(err), err);
   }
   syncFolder(folder);
   return true;
 }
+
+const std::string& lastWriteFailure() { return g_lastFailure; }
+void clearLastWriteFailure() { g_lastFailure.clear(); }
 
 void setAtomicWriteFaultForTesting(std::optional<std::size_t> failAfter) {
   std::lock_guard<std::mutex> lock(g_faultMutex);

@@ -14,9 +14,16 @@ enum class FileReadResult { kOk, kMissing, kTooLarge, kFailed };
 // Reads the file at a native path into out; files above limit bytes are refused.
 FileReadResult readWholeFile(const std::string& path, std::size_t limit, std::string& out);
 
-// Replaces the file at a native path with bytes. On failure errno tells why, the temporary
-// file is gone and the old file is as it was.
+// Replaces the file at a native path with bytes. A symbolic link stays and the file it names
+// is replaced. What is not a file (a character device, a FIFO, /dev/stdout) is written through
+// as it stands, never replaced; a folder, a block device or a FIFO nobody reads is refused.
+// On failure errno and lastWriteFailure tell why, the temporary file is gone and the old file
+// is as it was.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// Why the calling thread's last failed writeFileAtomically failed, naming the path; empty
+// after one that succeeded.
+const std::string& lastWriteFailure();
+void clearLastWriteFailure();
 
 // Makes the next writeFileAtomically fail with ENOSPC after it has written failAfter bytes
 // of the temporary file; nullopt cancels a pending fault.

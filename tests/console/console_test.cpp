@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "host/win/codepage.h"
+#include "host/win/pathmap.h"
 #include "support/paths.h"
 
 namespace {
@@ -32,11 +36,29 @@ ConsoleRun veska(const std::string& args, const std::string& script = "") {
 }
 
 TEST(Console, RunsAScriptOnTheSampleInstallationAndPrintsUtf8) {
-  ConsoleRun r = veska("", "; a comment\nNOSUCH\nTK\n");
+  ConsoleRun r = veska("", "; a comment\nTK\n");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("Unknown command \"NOSUCH\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Command: TK\n"), std::string::npos) << r.out;
   // TK opens its dialog, which the script gives no action: cancelled.
   EXPECT_NE(r.out.find("no action left for dialog 2250"), std::string::npos) << r.out;
+}
+
+TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
+  struct Case {
+    std::string script;
+    std::string first;
+  } cases[] = {
+      {"; a comment\nNOSUCH\nTK\n", "s.scr:2: Unknown command \"NOSUCH\""},
+      // The corner of the frame is asked for; "abc" is no point.
+      {"TK\n@dialog 2250 ok\nabc\nNOSUCH\n", "s.scr:3: \"abc\": Invalid point."},
+      {"TK\n@dialog 2250 check 9999 1\n@dialog 2250 cancel\n", "s.scr:2: [dialog 2250]"},
+  };
+  for (const Case& c : cases) {
+    ConsoleRun r = veska("", c.script);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find(c.first), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Command: TK"), std::string::npos) << "the script ran on: " << r.out;
+  }
 }
 
 TEST(Console, ReportsScriptErrorsWithTheirLine) {
@@ -46,6 +68,27 @@ TEST(Console, ReportsScriptErrorsWithTheirLine) {
 }
 
 TEST(Console, MissingFilesAndBadArgumentsGiveClearErrors) {
+  testsupport::TempDir dir;
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"--open " + (dir / "missing.dxf").string(), 2, "no drawing at "},
+      {"--open " + dir.path().string(), 2, " is a folder, not a drawing"},
+      {"--install " + dir.path().string(), 2,
+       "has no suite configuration " + (dir / "suite.ini").string()},
+      {"--save /proc/veska-test.dxf", 4,
+       "not saved as /proc/veska-test.dxf: the folder /proc belongs to a kernel file system"},
+      {"--svg " + (dir / "no" / "v.svg").string(), 4,
+       "not written to " + (dir / "no" / "v.svg").string() + ": the folder " +
+           (dir / "no").string() + " does not exist"},
+  };
+  for (const Case& c : cases) {
+    ConsoleRun r = veska(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << ": " << r.out;
+  }
   ConsoleRun r = veska("--script /nonexistent.scr");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("cannot read script /nonexistent.scr"), std::string::npos);
@@ -78,5 +121,53 @@ TEST(Console, SingleDocumentModeOpensTemplatesInPlace) {
   EXPECT_EQ(r.out.find("Switching to App"), std::string::npos) << r.out;
   ConsoleRun mdi = veska("", "OpenGKPMTL\n");
   EXPECT_NE(mdi.out.find("Switching to App"), std::string::npos) << mdi.out;
+}
+}  // namespace
+
+namespace {
+std::string fileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Console, SavesTheDrawingTheSessionStartedWithAndSaysWhich) {
+  testsupport::TempDir dir;
+  const std::filesystem::path sample = testsupport::sampleInstall() / "Samples" / "section.dxf";
+  const std::string open = "--open " + sample.string();
+  const std::string close =
+      "closedocument\n" + host::gbkToUtf8(host::hostPath(sample.string())) + "\n";
+  const std::string save = " --save " + (dir / "out.dxf").string();
+  struct Case {
+    std::string args;
+    std::string script;
+    std::string said;
+    bool startingDrawing;  // the saved file is the --open drawing
+  } cases[] = {
+      {open + save, "OpenGKPMTL\n", "The drawing the session started with (section.dxf) saved as",
+       true},
+      {"--sdi " + open + save, "OpenGKPMTL\n",
+       "The drawing the session started with was replaced; the current drawing (gkpmtl.dwg) saved "
+       "as",
+       false},
+      {open + save, "OpenGKPMTL\n" + close,
+       "The drawing the session started with was closed; the current drawing (gkpmtl.dwg) saved as",
+       false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "out.dxf");
+    ConsoleRun r = veska(c.args, c.script);
+    EXPECT_EQ(r.status, 0) << c.args << ": " << r.out;
+    EXPECT_NE(r.out.find(c.said + " " + (dir / "out.dxf").string()), std::string::npos) << r.out;
+    // A layer only the sample drawing has.
+    EXPECT_EQ(fileText(dir / "out.dxf").find("gengtu1") != std::string::npos, c.startingDrawing)
+        << c.args << " " << c.script;
+  }
+  std::filesystem::remove(dir / "out.dxf");
+  ConsoleRun none = veska(open + save, close);
+  EXPECT_EQ(none.status, 4) << none.out;
+  EXPECT_NE(none.out.find("no drawing is open when the script ends: nothing saved"),
+            std::string::npos)
+      << none.out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.dxf"));
 }
 }  // namespace

@@ -177,17 +177,17 @@ TEST_F(DrawingFiles, TheConsoleOpensSavesAndViewsADrawing) {
 }
 
 TEST_F(DrawingFiles, TheConsoleEndsWithStatusFourWhenTheDrawingIsNotOpenedOrSaved) {
-  ConsoleRun r = veska("--open " + (dir / "missing.dxf").string());
-  EXPECT_EQ(r.status, 4) << r.out;
-  EXPECT_NE(r.out.find("was not opened (eFileNotFound)"), std::string::npos) << r.out;
   put(dir / "bad.dxf", "0\nSECTION\n2\nHEADER\n9\n$LTSCALE\n40\nabc\n");
-  r = veska("--open " + (dir / "bad.dxf").string());
+  ConsoleRun r = veska("--open " + (dir / "bad.dxf").string());
   EXPECT_EQ(r.status, 4);
   EXPECT_NE(r.out.find("bad.dxf: not read: line 7: real number expected"), std::string::npos)
       << r.out;
   r = veska("--save " + (dir / "no" / "x.dxf").string());
   EXPECT_EQ(r.status, 4);
-  EXPECT_NE(r.out.find("was not saved"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("was not saved as " + (dir / "no" / "x.dxf").string() + ": the folder " +
+                       (dir / "no").string() + " does not exist"),
+            std::string::npos)
+      << r.out;
 }
 
 }  // namespace
