@@ -23,13 +23,6 @@ ConsoleRun veska(const std::string& args, const std::string& script = "") {
   std::string scriptFile = (dir / "s.scr").string();
   std::ofstream(scriptFile) << script;
   std::string cmd = (testsupport::binDir() / "veska").string() + " " + args;
-  // Commands write their settings into the installation's ini files: a run gets its own copy,
-  // so that tests of the sample installation running beside it see it as built.
-  if (args.find("--install") == std::string::npos) {
-    std::filesystem::copy(testsupport::sampleInstall(), dir / "install",
-                          std::filesystem::copy_options::recursive);
-    cmd += " --install " + (dir / "install").string();
-  }
   if (!script.empty()) cmd += " --script " + scriptFile;
   cmd += " 2>&1";
   ConsoleRun r{0, {}};
