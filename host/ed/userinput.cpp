@@ -4,13 +4,14 @@
 #include <numbers>
 #include <string>
 
+#include "host/ed/osnap.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
+#include "host/ge/angle.h"
 
 namespace host::ed {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 void copyPoint(const double from[3], double to[3]) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
@@ -38,11 +39,7 @@ int secondPoint(double out[3]) {
 }
 
 // The direction from a to b in the XY plane, 0 up to 2 pi.
-double normalAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  if (a < 0) a += kTwoPi;
-  return a >= kTwoPi ? 0.0 : a;
-}
+double normalAngle(double a) { return host::ge::normalizeAngle(a); }
 
 int getPoint(const ads_point base, const char* prompt, ads_point result, bool baseRequired) {
   InputRequest req(prompt, "a point", takeInitGet());
@@ -52,7 +49,24 @@ int getPoint(const ads_point base, const char* prompt, ads_point result, bool ba
   int rc = RTNORM;
   for (;;) {
     if (!req.next(text, rc)) return rc;
-    if (takePoint(text, result)) return RTNORM;
+    int snapModes = 0;
+    if (!req.matchKeyword(text) && osnapOverride(text, snapModes)) {
+      InputRequest of(" of ", "a point", InitGet{});
+      if (!of.next(text, rc)) return rc;
+    }
+    switch (snappedPoint(text, snapModes, userInputState().lastPoint, result)) {
+      case SnapAnswer::kPoint:
+        copyPoint(result, userInputState().lastPoint);
+        return RTNORM;
+      case SnapAnswer::kNoSnapPoint:
+        req.refuse("\nNo object snap point found there.");
+        continue;
+      case SnapAnswer::kNotAPoint: break;
+    }
+    if (snapModes) {
+      req.refuse("\nInvalid point.");
+      continue;
+    }
     if (req.takeKeyword(text)) return RTKWORD;
     req.refuse("\nInvalid point.");
   }
