@@ -2,17 +2,31 @@
 
 #include "frames/tukuang.h"
 #include "host/rx/rxclass.h"
+#include "symbols/daoyinxian.h"
+#include "symbols/zhezhouxian.h"
 
-// The custom entity classes, in the order the host must know them: CTukuang, then (as they
-// are built) CDaoYinXian, CZheZhouXian, CLinePolyline, CDotPolyline, CSoilLine.
+// The custom entity classes, in the order the host must know them: CTukuang, CDaoYinXian,
+// CZheZhouXian, then (as they are built) CLinePolyline, CDotPolyline, CSoilLine.
 void registerEntityClasses() {
   CTukuang::rxInit();
+  CDaoYinXian::rxInit();
+  CZheZhouXian::rxInit();
   acrxBuildClassHierarchy();
 }
 
+namespace {
+// The module may stay mapped in a process that loads it again (a test program links it): a
+// descriptor pointer must not outlive its class.
+void deleteClass(AcRxClass*& descriptor) {
+  if (descriptor) deleteAcRxClass(descriptor);
+  descriptor = nullptr;
+}
+}  // namespace
+
+// Deleted in the order CTukuang, CDaoYinXian, CZheZhouXian, CDotPolyline, CLinePolyline,
+// CSoilLine.
 void unregisterEntityClasses() {
-  deleteAcRxClass(CTukuang::desc());
-  // The module may stay mapped in a process that loads it again (a test program links it):
-  // its descriptor pointer must not outlive the class.
-  CTukuang::gpDesc = nullptr;
+  deleteClass(CTukuang::gpDesc);
+  deleteClass(CDaoYinXian::gpDesc);
+  deleteClass(CZheZhouXian::gpDesc);
 }

@@ -15,11 +15,8 @@ void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }
-void dyxCommand() { notYet("DYX"); }
 void jdbzhCommand() { notYet("JDBZH"); }
 void nhjdbzhCommand() { notYet("NHJDBZH"); }
 void pxbzhCommand() { notYet("PXBZH"); }
 void nhpxbzhCommand() { notYet("NHPXBZH"); }
-void zzzxBCommand() { notYet("ZZZX_B"); }
-void zzzxXCommand() { notYet("ZZZX_X"); }
 void sctlCommand() { notYet("SCTL"); }

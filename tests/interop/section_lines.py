@@ -36,6 +36,21 @@ SOILL
 @dialog 1017 set 2345 40
 @dialog 1017 ok
 BZDTX
+; a guide line of the default width, three points
+DYX
+
+10,60
+@drag 20,60
+30,60
+@drag 35,62
+40,65
+
+; a fold axis of width 4 with the dashed linetype
+ZZZX_X
+4
+10,110
+@drag 20,110
+30,110
 """
 
 
@@ -86,7 +101,24 @@ def main():
     checks.equal("cultivated soil", soil, [("gengtu1", 40.0), ("gengtu1", 40.0)])
     locked_soil = lines["TaLVO_TuKuang"][1]
     checks.equal("locked cultivated soil", locked_soil.dxf.ltscale, 20.0)
-    checks.equal("current linetype", doc.header.get("$CELTYPE"), "TALVO_DTX")
+    checks.equal("current linetype", doc.header.get("$CELTYPE"), "ByLayer")
+    declared = {c.dxf.name: c.dxf.cpp_class_name for c in doc.classes}
+    checks.equal("guide line class", declared.get("CDAOYINXIAN"), "CDaoYinXian")
+    checks.equal("fold axis class", declared.get("CZHEZHOUXIAN"), "CZheZhouXian")
+    for name in ("CDAOYINXIAN", "CZHEZHOUXIAN"):
+        found = [e for e in doc.modelspace() if e.dxftype() == name]
+        checks.equal(f"{name} count", len(found), 1)
+        checks.true(f"{name} carries proxy graphics",
+                    bool(found) and bool(list(found[0].virtual_entities())))
+    with open(drawing, encoding="gbk") as f:
+        text = f.read()
+    guide = text[text.index("\nCDAOYINXIAN\n  5"):]
+    checks.true("the guide line's width and vertices",
+                "\n 43\n2.0\n" in guide and "\n 10\n40.0\n 20\n65.0\n" in guide)
+    fold = text[text.index("\nCZHEZHOUXIAN\n  5"):]
+    checks.true("the fold axis's linetype", "\n  6\nACAD_ISO02W100\n" in fold[:400])
+    checks.true("the fold axis's middle vertex and widths",
+                "\n 10\n20.0\n 20\n110.0\n 40\n4.0\n 41\n0.0\n" in fold)
     checks.true("the work layer is off again", doc.layers.get("Talvo_temp").is_off())
     with open(view, encoding="utf-8") as f:
         svg = f.read()

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "host/db/arc.h"
+#include "host/db/symboltables.h"
 #include "support/session_fixture.h"
+#include "symbols/daoyinxian.h"
 #include "symbols/edge_edit_jigs.h"
 #include "symbols/edit_state.h"
 #include "symbols_support.h"
@@ -181,6 +183,33 @@ TEST(ArcEdgeJig, FinishAppendsTheArcBetweenTheEdgeEnds) {
   EXPECT_LT(arc->startAngle(), arc->endAngle());
   EXPECT_EQ(arc->colorIndex(), 1);
   arc->close();
+}
+
+TEST(EdgeCommands, TheSystemsOwnLineEntitiesAreRefusedWithTheClassMessage) {
+  struct Case {
+    const char* command;
+    const char* message;
+  };
+  for (const Case& c : {Case{"XGBX", "请选择PolyLine."}, Case{"addd", "请选择PolyLine."},
+                        Case{"deld", "\r\n请选择PolyLine."}}) {
+    ModuleSession s;
+    auto* guide = new CDaoYinXian;
+    guide->addVertexAt(0, AcGePoint2d(0, 0));
+    guide->addVertexAt(1, AcGePoint2d(10, 0));
+    guide->setDatabaseDefaults(working());
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(acdbOpenObject(model, working()->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(model->appendAcDbEntity(id, guide), Acad::eOk);
+    model->close();
+    guide->close();
+    s.session().input().pushText(std::string(c.command) == "deld" ? "10,0" : "5,0");
+    dragTo(s.session(), "5,-1", "5,-2");
+    ASSERT_TRUE(s.run(c.command));
+    EXPECT_NE(s.commandLine().find(c.message), std::string::npos) << c.command;
+    EXPECT_EQ(verticesOf(id).size(), 2u) << c.command;
+    EXPECT_EQ(verticesOf(id)[0].bulge, 0.0) << c.command;
+  }
 }
 
 }  // namespace
