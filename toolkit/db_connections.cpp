@@ -47,3 +47,15 @@ void CloseDbConnections() {
     g_DbSourceOpen[slot] = 0;
   }
 }
+
+CDBPropSet recordsetProperties(int updatable) {
+  CDBPropSet props(DBPROPSET_ROWSET);
+  props.AddProperty(DBPROP_CANHOLDROWS, true);
+  props.AddProperty(DBPROP_CANFETCHBACKWARDS, true);
+  props.AddProperty(DBPROP_IRowsetScroll, true);
+  if (updatable) {
+    props.AddProperty(DBPROP_IRowsetChange, true);
+    props.AddProperty(DBPROP_UPDATABILITY, DBPROPVAL_UP_CHANGE | DBPROPVAL_UP_DELETE | DBPROPVAL_UP_INSERT);
+  }
+  return props;
+}

@@ -16,3 +16,18 @@ extern int g_DbSessionOpen[2];
 int OpenDbConnection(int slot);
 // Closes every open session and then its data source, and clears the flags.
 void CloseDbConnections();
+
+// The rowset properties a record set asks for: rows held, fetched backwards and scrolled;
+// with updatable also changed (change, delete and insert).
+CDBPropSet recordsetProperties(int updatable);
+
+// Opens a record class's command on a slot (1 for any nonzero slot), connecting it first
+// when its session is not open: 1 when the command is open and bound, else 0.
+template <class TCommand>
+int openRecordsetOnSlot(TCommand& command, const char* sql, int slot, int updatable) {
+  int index = slot != 0 ? kLibraryDbSlot : kProjectDbSlot;
+  if (!g_DbSessionOpen[index] && !OpenDbConnection(index)) return 0;
+  CDBPropSet props = recordsetProperties(updatable);
+  HRESULT hr = command.Open(g_DbSession[index], sql, &props, nullptr, DBGUID_DEFAULT, true, 1);
+  return SUCCEEDED(hr) ? 1 : 0;
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Draws the sample installation's support drawings (title bars, the corner label and the
-nine template drawings) as DXF R2004 text in the GB code page, under the file names the
-module looks for, and the sample section drawing that the line commands work on. Run it
+"""Draws the sample installation's support drawings (title bars, the corner label, the
+nine template drawings and the legend library's map symbols) as DXF R2004 text in the GB
+code page, under the file names the module looks for, and the sample section drawing that the line commands work on. Run it
 after changing a drawing; the results are kept in install/."""
 import os
 import sys
@@ -119,8 +119,125 @@ def section_drawing():
     doc.saveas(os.path.join(SAMPLES, "section.dxf"))
 
 
+def symbol(name, draw):
+    """A map symbol of the legend library: a small drawing whose extents the legend cell
+    scales into place."""
+    doc = new_doc()
+    draw(doc.modelspace())
+    doc.saveas(os.path.join(OUT, name + ".dwg"))
+
+
+def arrow(msp, start, end, head=1.5):
+    import math
+    msp.add_line(start, end)
+    a = math.atan2(end[1] - start[1], end[0] - start[0])
+    for da in (2.6, -2.6):
+        msp.add_line(end, (end[0] + head * math.cos(a + da), end[1] + head * math.sin(a + da)))
+
+
+def landslide(msp):  # a horseshoe scarp open downslope, the sliding direction
+    msp.add_arc((6, 6), 6, 20, 160)
+    msp.add_line((0.36, 8.05), (0, 1))
+    msp.add_line((11.64, 8.05), (12, 1))
+    arrow(msp, (6, 10), (6, 2))
+
+
+def rockfall(msp):  # a cliff face with fallen blocks at its foot
+    msp.add_lwpolyline([(0, 10), (4, 10), (6, 2), (14, 0)])
+    for x, y in [(8, 2.5), (10.5, 1.8), (12, 3)]:
+        msp.add_lwpolyline([(x, y), (x + 1, y), (x + 1, y + 1), (x, y + 1)], close=True)
+
+
+def debris_flow(msp):  # a flow arrow between wavy banks
+    for y in (0, 6):
+        msp.add_spline([(0, y), (3, y + 1), (6, y), (9, y + 1), (12, y), (15, y + 1), (18, y)])
+    arrow(msp, (1, 3.5), (17, 3.5), 2)
+
+
+def normal_fault(msp):
+    # Drawn away from its base point, as library drawings often are.
+    x0, y0 = 100, 50
+    msp.add_line((x0, y0 + 2.5), (x0 + 30, y0 + 2.5))
+    for x in range(3, 30, 6):
+        msp.add_line((x0 + x, y0 + 2.5), (x0 + x, y0))
+    arrow(msp, (x0 + 15, y0 + 2.5), (x0 + 15, y0 + 5), 1)
+
+
+def reverse_fault(msp):
+    msp.add_line((0, 2), (30, 2))
+    for x in range(3, 30, 6):
+        msp.add_lwpolyline([(x, 2), (x + 2, 2), (x + 1, 4)], close=True)
+
+
+def anticline(msp):  # the axis with its limbs dipping away
+    msp.add_line((0, 5), (24, 5))
+    arrow(msp, (12, 5), (12, 9), 1.2)
+    arrow(msp, (12, 5), (12, 1), 1.2)
+
+
+def attitude(msp):  # strike line, dip tick and the dip angle
+    msp.add_line((0, 0), (10, 6))
+    msp.add_line((5, 3), (6.5, 0.5))
+    text(msp, "30°", 7, 0, 2.5)
+
+
+def technical_hole(msp):  # a circle halved by its diameter, the lower half hatched
+    msp.add_circle((3, 3), 3)
+    msp.add_line((0, 3), (6, 3))
+    h = msp.add_hatch()  # solid
+    h.paths.add_polyline_path([(0, 3, 1), (6, 3, 0)], is_closed=True)
+
+
+def identification_hole(msp):
+    msp.add_circle((3, 3), 3)
+    msp.add_circle((3, 3), 0.6)
+
+
+def cone_hole(msp):  # cone penetration: a triangle on its tip in a circle
+    msp.add_circle((3, 3), 3)
+    msp.add_lwpolyline([(1, 4.5), (5, 4.5), (3, 0.8)], close=True)
+
+
+def test_pit(msp):
+    msp.add_lwpolyline([(0, 0), (6, 0), (6, 6), (0, 6)], close=True)
+    msp.add_line((0, 0), (6, 6))
+
+
+def observation_point(msp):
+    msp.add_circle((2.5, 2.5), 2.5)
+    msp.add_line((2.5, 0), (2.5, 5))
+    msp.add_line((0, 2.5), (5, 2.5))
+
+
+def spring(msp):
+    msp.add_circle((2, 4), 2)
+    msp.add_spline([(2, 2), (3, 1.2), (2, 0.6), (3, 0)])
+
+
+def well(msp):
+    msp.add_circle((3, 3), 3)
+    msp.add_circle((3, 3), 1.5)
+
+
+SYMBOLS = [  # names as the legend library names them; jtk and tj only by the suffixed names
+    ("hp", landslide), ("bt", rockfall), ("nsl", debris_flow), ("zdc", normal_fault),
+    ("ndc", reverse_fault), ("bx", anticline), ("cz", attitude), ("jszk", technical_hole),
+    ("jbzk", identification_hole), ("jtk0", cone_hole), ("tj1", test_pit),
+    ("gcd", observation_point), ("quan", spring), ("mj", well),
+]
+
+
+def symbols():
+    for name, draw in SYMBOLS:
+        symbol(name, draw)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    if sys.argv[1:] == ["symbols"]:  # the legend symbols alone
+        symbols()
+        return 0
+    symbols()
     section_drawing()
     title_bar("tk_dl_1", "岩土工程勘察院", [("设计", "SJ"), ("审核", "SH")])
     title_bar("tk_dl_2", "岩土工程勘察院", [("工程编号", "GCBH"), ("审定", "SD")])

@@ -7,6 +7,7 @@
 #include "host/ed/editor.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/pick_scene.h"
+#include "host/ed/osnap.h"
 #include "host/ed/pick_state.h"
 #include "host/ed/selection_sets.h"
 #include "host/ed/userinput.h"
@@ -104,10 +105,23 @@ int acedDragGen(const ads_name ss, const char* pmt, int, int (*scnf)(ads_point p
         host::transcript().print(item.text);
         host::transcript().answerEnded();
         double pt[3];
-        if (parsePointAnswer(item.text, userInputState().lastPoint, pt)) {
+        int snapModes = 0;
+        std::string answer = item.text;
+        if (!req.matchKeyword(answer) && osnapOverride(answer, snapModes)) {
+          InputRequest of(" of ", "a point", InitGet{});
+          int rc = RTNORM;
+          if (!of.next(answer, rc)) return rc;
+        }
+        const SnapAnswer got = snappedPoint(answer, snapModes, userInputState().lastPoint, pt);
+        if (got == SnapAnswer::kPoint) {
           for (int i = 0; i < 3; ++i) p[i] = pt[i];
           setLastPoint(pt);
           return RTNORM;
+        }
+        if (got == SnapAnswer::kNoSnapPoint || snapModes) {
+          req.refuse(got == SnapAnswer::kNoSnapPoint ? "\nNo object snap point found there."
+                                                     : "\nInvalid point.");
+          break;
         }
         if (req.takeKeyword(item.text)) return RTKWORD;
         req.refuse("\nInvalid point.");

@@ -7,8 +7,13 @@
 #include "host/ed/docman.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_bhatch.h"
+#include "host/ed/hostcmd_draw.h"
 #include "host/ed/hostcmd_explode.h"
+#include "host/ed/hostcmd_insert.h"
+#include "host/ed/hostcmd_layer.h"
 #include "host/ed/hostcmd_modify.h"
+#include "host/ed/hostcmd_pline.h"
+#include "host/ed/hostcmd_setvar.h"
 #include "host/ed/hostcmd_stretch.h"
 #include "host/ed/hostcmd_undo.h"
 #include "host/ed/hostcmd_wipeout.h"
@@ -73,6 +78,11 @@ void registerStandardCommands() {
   registerStretchCommand();
   registerExplodeCommands();
   registerUndoCommands();
+  registerDrawCommands();
+  registerPlineCommand();
+  registerLayerCommands();
+  registerSetvarCommands();
+  registerInsertCommand();
 }
 
 }  // namespace host::ed

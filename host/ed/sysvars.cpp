@@ -36,6 +36,7 @@ SystemVariables::SystemVariables() {
   };
   sh("OSMODE", 4133, 0, 16383);
   sh("SDI", 0, 0, 3);
+  sh("OSNAPCOORD", 1, 0, 2);
   sh("ORTHOMODE", 0, 0, 1);
   sh("CMDECHO", 1, 0, 1);
   sh("FILEDIA", 1, 0, 1);
@@ -43,6 +44,8 @@ SystemVariables::SystemVariables() {
   sh("CMDACTIVE", 0, 0, 255);
   m_vars["CMDACTIVE"].readOnly = true;
   re("PLINEWID", 0.0);
+  re("TEXTSIZE", 2.5);
+  re("CIRCLERAD", 0.0);
   re("HPSCALE", 1.0);
   re("HPANG", 0.0);
   st("CECOLOR", "BYLAYER");

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "host/ed/osnap.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
 
@@ -52,7 +53,24 @@ int getPoint(const ads_point base, const char* prompt, ads_point result, bool ba
   int rc = RTNORM;
   for (;;) {
     if (!req.next(text, rc)) return rc;
-    if (takePoint(text, result)) return RTNORM;
+    int snapModes = 0;
+    if (!req.matchKeyword(text) && osnapOverride(text, snapModes)) {
+      InputRequest of(" of ", "a point", InitGet{});
+      if (!of.next(text, rc)) return rc;
+    }
+    switch (snappedPoint(text, snapModes, userInputState().lastPoint, result)) {
+      case SnapAnswer::kPoint:
+        copyPoint(result, userInputState().lastPoint);
+        return RTNORM;
+      case SnapAnswer::kNoSnapPoint:
+        req.refuse("\nNo object snap point found there.");
+        continue;
+      case SnapAnswer::kNotAPoint: break;
+    }
+    if (snapModes) {
+      req.refuse("\nInvalid point.");
+      continue;
+    }
     if (req.takeKeyword(text)) return RTKWORD;
     req.refuse("\nInvalid point.");
   }

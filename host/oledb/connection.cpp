@@ -6,14 +6,14 @@
 
 namespace host::oledb {
 
-HRESULT Connection::open(const std::string& nativeFile, std::shared_ptr<Connection>& out) {
+HRESULT Connection::open(const std::string& nativeFile, bool readOnly, std::shared_ptr<Connection>& out) {
   out.reset();
   std::error_code ec;
   std::filesystem::path file = std::filesystem::absolute(nativeFile, ec);
   // Only an existing regular file; an absolute path is never taken for a "file:" URI.
   if (ec || nativeFile.empty() || !std::filesystem::is_regular_file(file, ec)) return E_FAIL;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(file.string().c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
     return E_FAIL;
@@ -27,6 +27,8 @@ HRESULT Connection::open(const std::string& nativeFile, std::shared_ptr<Connecti
   out = std::move(conn);
   return S_OK;
 }
+
+bool Connection::readOnly() const { return sqlite3_db_readonly(m_db, "main") == 1; }
 
 Connection::~Connection() { sqlite3_close_v2(m_db); }
 

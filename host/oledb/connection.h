@@ -11,14 +11,16 @@ namespace host::oledb {
 
 class Connection {
  public:
-  // Opens an existing SQLite file (native path) for reading and writing; a second writer
-  // waits up to the busy timeout. Fails when the file is missing or no SQLite database.
-  static HRESULT open(const std::string& nativeFile, std::shared_ptr<Connection>& out);
+  // Opens an existing SQLite file (native path) for reading and writing (only reading when
+  // readOnly is set or the file is write-protected); a second writer waits up to the busy
+  // timeout. Fails when the file is missing or no SQLite database.
+  static HRESULT open(const std::string& nativeFile, bool readOnly, std::shared_ptr<Connection>& out);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
   sqlite3* db() const { return m_db; }
+  bool readOnly() const;
   // The rowset that holds the connection's write transaction, if any.
   const void* transactionOwner() const { return m_owner; }
   void setTransactionOwner(const void* owner) { m_owner = owner; }

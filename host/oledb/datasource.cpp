@@ -20,7 +20,10 @@ HRESULT CDataSource::OpenFromInitializationString(LPCOLESTR initString, bool) {
   if (!provider || !host::gbkEqualNoCase(*provider, "SQLite")) return REGDB_E_CLASSNOTREG;
   auto file = host::oledb::initValue(*props, "Data Source");
   if (!file || file->empty()) return E_FAIL;
-  return host::oledb::Connection::open(host::nativePath(*file), m_conn);
+  // Mode=Read opens for reading only; any other mode (or none) for reading and writing.
+  auto mode = host::oledb::initValue(*props, "Mode");
+  bool readOnly = mode && host::gbkEqualNoCase(*mode, "Read");
+  return host::oledb::Connection::open(host::nativePath(*file), readOnly, m_conn);
 }
 
 HRESULT CSession::Open(const CDataSource& source) {

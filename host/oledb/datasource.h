@@ -1,7 +1,8 @@
 #pragma once
 // The data source (one database, opened from an initialisation string) and the session on
 // it that commands are opened on. The provider is SQLite: "Provider=SQLite;Data Source=<file>",
-// the file a path of the installation in the module's own form.
+// the file a path of the installation in the module's own form; "Mode=Read" opens it for
+// reading only.
 #include <memory>
 
 #include "host/oledb/connection.h"

@@ -158,7 +158,8 @@ HRESULT Rowset::open(const std::shared_ptr<Connection>& conn, std::string_view s
   }
   m_conn = conn;
   m_bindings = bound;
-  if (m_updatable) {
+  // A database that cannot be written still gives its rows; the change then fails.
+  if (m_updatable && !conn->readOnly()) {
     if (HRESULT hr = beginWrite(); FAILED(hr)) {
       close();
       return hr;
@@ -279,6 +280,7 @@ HRESULT Rowset::setData() {
     changes.emplace_back(b.ordinal - 1, st == DBSTATUS_S_ISNULL ? Value{} : valueOfBuffer(b));
   }
   if (changes.empty()) return S_OK;
+  if (m_conn->readOnly()) return DB_E_ERRORSOCCURRED;
   if (HRESULT hr = beginWrite(); FAILED(hr)) return hr;
   std::string sql = "UPDATE " + quoted(m_table) + " SET ";
   for (size_t k = 0; k < changes.size(); ++k) {

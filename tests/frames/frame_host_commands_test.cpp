@@ -9,6 +9,7 @@
 #include "frames/tukuang.h"
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
+#include "host/db/line.h"
 #include "host/db/symboltables.h"
 #include "host/win/pathmap.h"
 #include "support/session_fixture.h"
@@ -22,7 +23,7 @@ const char* kFrame =
 
 struct Frame {
   int frames = 0, inserts = 0, polylines = 0;
-  AcGePoint3d insert, titleBar, cornerLabel;
+  AcGePoint3d insert, titleBar, cornerLabel, lineStart;
   double length = 0, height = 0, titleBarRotation = 0;
 };
 
@@ -67,6 +68,8 @@ class FrameUnderHostCommands : public testing::Test {
         else f.titleBar = ref->position(), f.titleBarRotation = ref->rotation();
       } else if (AcDbPolyline::cast(ent)) {
         ++f.polylines;
+      } else if (AcDbLine* l = AcDbLine::cast(ent)) {
+        f.lineStart = l->startPoint();
       }
       ent->close();
     }
@@ -125,6 +128,10 @@ TEST_F(FrameUnderHostCommands, ExplodedListedAndUndone) {
   const std::string out = console(std::string(kFrame) + "LIST\n100,100\n\n");
   EXPECT_NE(out.find("X=      100,Y=       50"), std::string::npos) << out;
   EXPECT_NE(out.find("L=      594"), std::string::npos) << out;
+
+  // A line from the frame's outer lower right corner, by an endpoint snap near it.
+  console(std::string(kFrame) + "LINE\nEND\n692,52\n0,0\n\n");
+  EXPECT_TRUE(saved().lineStart.isEqualTo({694, 50, 0}));
 
   // TK is one command: U takes back the frame and both blocks.
   console(std::string(kFrame) + "U\n");

@@ -198,3 +198,30 @@ TEST_F(Update, ASecondWriterWaitsForTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+using namespace oledbtest;
+
+// A database opened for reading only still gives an updatable rowset its rows; a change
+// then fails and nothing is written.
+TEST_F(Update, ReadOnlyDatabaseReadsAndRefusesChanges) {
+  CDataSource ro;
+  std::wstring init = initString(file()) + L";Mode=Read";
+  ASSERT_EQ(ro.OpenFromInitializationString(init.c_str()), S_OK);
+  CSession s;
+  ASSERT_EQ(s.Open(ro), S_OK);
+  CDBPropSet p = rowsetProperties(true);
+  ProjectCmd cmd;
+  ASSERT_EQ(cmd.Open(s, "SELECT xmh, start, factor FROM p WHERE gcsy=1", &p), S_OK);
+  ASSERT_EQ(cmd.MoveFirst(), S_OK);
+  EXPECT_STREQ(cmd.counter, "0009");
+  std::strcpy(cmd.counter, "0010");
+  EXPECT_TRUE(FAILED(cmd.SetData()));
+  cmd.Close();
+  EXPECT_EQ(one("SELECT start FROM p WHERE gcsy = 1"), "0009");
+  // Another connection writes meanwhile: the read-only one took no lock.
+  ProjectCmd writer;
+  ASSERT_EQ(open(writer, 1), S_OK);
+}
+
+}  // namespace

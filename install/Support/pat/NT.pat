@@ -1,0 +1,3 @@
+; Clay: close diagonal lines.
+*NT, clay
+45, 0,0, 0,2
