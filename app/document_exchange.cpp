@@ -4,17 +4,36 @@
 #include <cstring>
 
 #include "app/command_handlers.h"
-#include "toolkit/hoststrings.h"
-#include "toolkit/module_state.h"
 #include "host/base/cmdline.h"
 #include "host/ed/docman.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"
-#include "host/win/profile.h"
+#include "toolkit/hoststrings.h"
+#include "toolkit/ini_values.h"
+#include "toolkit/module_state.h"
 
 namespace {
 constexpr size_t kRequestSize = 3000;
-char g_request[kRequestSize];  // "%d|%s" until the application context has run it
+// "MODE|PATH|..." for openDocumentsInAppContext. The application context may run the callback
+// after the command has returned, so the request lives here, not on the command's stack.
+char g_request[kRequestSize];
+
+void printSwitchingToApp() {
+  AcApDocument* doc = acDocManager->curDocument();
+  acutPrintf("\nCurrently in Document context : %s, Switching to App.\n",
+             (const char*)fromHostString(doc->fileName()));
+}
+
+// Copies the request into the module's buffer and hands it to the application context. False
+// when it does not fit; without a current document nothing is handed on.
+bool requestInAppContext(const CString& request) {
+  if (static_cast<size_t>(request.GetLength()) >= kRequestSize) return false;
+  if (!acDocManager->curDocument()) return true;
+  std::memcpy(g_request, (const char*)request, static_cast<size_t>(request.GetLength()) + 1);
+  printSwitchingToApp();
+  acDocManager->executeInApplicationContext(openDocumentsInAppContext, g_request);
+  return true;
+}
 
 void sendText(AcApDocument* doc, const char* text) {
   acDocManager->sendStringToExecute(doc, text, true, false, true);
@@ -24,12 +43,6 @@ const char* zoomText(int mode) {
   if (mode == 1) return "zoom e ";
   if (mode == 2) return "zoom a ";
   return nullptr;
-}
-
-void printSwitchingToApp() {
-  AcApDocument* doc = acDocManager->curDocument();
-  acutPrintf("\nCurrently in Document context : %s, Switching to App.\n",
-             (const char*)fromHostString(doc->fileName()));
 }
 }  // namespace
 
@@ -79,28 +92,18 @@ void openDrawingViaAppContext(CString path, int mode) {
   CString request;
   request.Format("%d|%s", mode, (const char*)path);
   // A request that does not fit is refused whole: a cut path would open another file.
-  if (static_cast<size_t>(request.GetLength()) >= kRequestSize) {
-    acutPrintf("\n图形路径过长，未能打开: %s\n", (const char*)path);
-    return;
-  }
-  std::memcpy(g_request, (const char*)request, static_cast<size_t>(request.GetLength()) + 1);
-  if (!acDocManager->curDocument()) return;
-  printSwitchingToApp();
-  acDocManager->executeInApplicationContext(openDocumentsInAppContext, g_request);
+  if (!requestInAppContext(request)) acutPrintf("\n图形路径过长，未能打开: %s\n", (const char*)path);
 }
 
 void openSyncDwgCommand() {
-  char value[kRequestSize] = "";
-  GetPrivateProfileString("OPenDoc", "filename", "", value, sizeof value, g_OpenDocIniPath);
-  if (!value[0]) return;
+  CString value = readIniValue(g_OpenDocIniPath, "OPenDoc", "filename", "", kRequestSize);
+  if (value.IsEmpty()) return;
   if (isMdiMode()) {
-    if (!acDocManager->curDocument()) return;
-    printSwitchingToApp();
-    acDocManager->executeInApplicationContext(openDocumentsInAppContext, value);
+    requestInAppContext(value);  // read into kRequestSize bytes, it always fits
     return;
   }
   CStringArray parts;
-  splitString(CString(value), '|', parts);
+  splitString(value, '|', parts);
   if (parts.GetSize() < 2) return;
   int mode = std::atoi(parts[0]);
   if (acedSyncFileOpen(toHostString(parts[1])) != Acad::eOk) return;
@@ -116,10 +119,13 @@ void openSyncDwgCommand() {
 void closeDocumentCommand() {
   char name[MAX_PATH * 2] = "";
   if (acedGetString(1, "specify the file name to be closed:\n ", name) != RTNORM) return;
+  // Enter or blanks name no document: an unnamed drawing's empty file name must not match.
+  CString wanted(fromHostChars(name));
+  if (CString(wanted).Trim().IsEmpty()) return;
   AcApDocumentIterator* it = acDocManager->newAcApDocumentIterator();
   for (; !it->done(); it->step()) {
     AcApDocument* doc = it->document();
-    if (fromHostString(doc->fileName()).CompareNoCase(fromHostChars(name)) == 0) {
+    if (fromHostString(doc->fileName()).CompareNoCase(wanted) == 0) {
       acDocManager->closeDocument(doc);
       break;
     }

@@ -10,6 +10,7 @@
 #include "host/ed/findfile.h"
 #include "host/ge/scale3d.h"
 #include "toolkit/model_space.h"
+#include "toolkit/working_database.h"
 
 namespace {
 bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -56,7 +57,11 @@ CString blockNameOfPath(const char* path) {
 
 AcDbObjectId insertBlockFromDwg(const char* path, double x, double y, double rotation, double sx,
                                 double sy, double sz, AcDbDatabase* db) {
+  db = orWorkingDatabase(db);
+  if (!db || !path) return AcDbObjectId();
   CString name = blockNameOfPath(path);
+  // "*Model_Space" and the other special blocks are no names a drawing file may give.
+  if (name.IsEmpty() || name[0] == '*') return AcDbObjectId();
   AcDbObjectId blockId;
   AcDbBlockTable* table = nullptr;
   if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return AcDbObjectId();
@@ -73,6 +78,8 @@ AcDbObjectId insertBlockFromDwg(const char* path, double x, double y, double rot
 
 void insertDwgAnchored(const char* path, double x, double y, double rotation, double sx, double sy,
                        double sz, AcDbDatabase* db, int anchor) {
+  db = orWorkingDatabase(db);
+  if (!db || !path) return;
   std::unique_ptr<AcDbDatabase> side = readSide(path);
   if (!side) return;
   double w = side->extmax().x - side->extmin().x;

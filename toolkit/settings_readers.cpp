@@ -69,7 +69,10 @@ bool readScaleAndElevation(int& s1, int& s2, double& e1, double& e2) {
   bool ok = firstTwoValues(kr, "Scale", scale) && firstTwoValues(kr, "GaoCheng", level);
   kr->close();
   if (!ok) return false;
-  // Scales are 16-bit integers widened to int.
+  // Scales are 16-bit integers widened to int. A scale that no short holds, or one of zero or
+  // below (every elevation would divide by it), counts as missing. Reals are cut toward zero.
+  for (double v : scale)
+    if (!(v > 0 && v < 32768.0) || static_cast<short>(v) <= 0) return false;
   s1 = static_cast<short>(scale[0]);
   s2 = static_cast<short>(scale[1]);
   e1 = level[0];

@@ -9,7 +9,8 @@ class AcDbDatabase;
 int isRunVersion4();
 float readZeroElevation();
 // True when KR_DICT and both of its xrecords give all four values; otherwise the outputs
-// keep what the caller put in them.
+// keep what the caller put in them. Scales outside the short range, or of zero or below, count
+// as missing.
 bool readScaleAndElevation(int& s1, int& s2, double& e1, double& e2);
 int makeFolder(CString path);
 void writeTitleBlockPoint(AcGePoint3d point, AcDbDatabase* db);

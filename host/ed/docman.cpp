@@ -44,6 +44,10 @@ Acad::ErrorStatus AcApDocManager::executeInApplicationContext(void (*procAddr)(v
                                                               void* data) const {
   if (!procAddr) return Acad::eInvalidInput;
   auto& ed = host::ed::editor();
+  if (ed.deferApplicationContext) {
+    ed.applicationCallbacks.emplace_back(procAddr, data);
+    return Acad::eOk;
+  }
   bool was = ed.applicationContext;
   ed.applicationContext = true;
   procAddr(data);

@@ -73,6 +73,19 @@ bool notRun(const std::string& message) {
 bool refuseWithoutDrawing(const std::string& command) {
   return notRun("No drawing is open: " + command + " needs one.");
 }
+
+// The callbacks queued for the application context, in order, in that context; one may queue
+// more, which run after it.
+void runApplicationCallbacks(Editor& ed) {
+  while (!ed.applicationCallbacks.empty()) {
+    auto [proc, data] = ed.applicationCallbacks.front();
+    ed.applicationCallbacks.erase(ed.applicationCallbacks.begin());
+    bool was = ed.applicationContext;
+    ed.applicationContext = true;
+    proc(data);
+    ed.applicationContext = was;
+  }
+}
 }  // namespace
 
 Editor& editor() {
@@ -118,6 +131,7 @@ bool runCommand(const std::string& typed) {
     ed.applicationContext = wasApp;
     reportOpenObjects(cmd->globalName());
     group.close();
+    if (ed.running.empty()) runApplicationCallbacks(ed);
     return true;
   }
   auto it = ed.hostCommands.find(key);
@@ -125,6 +139,7 @@ bool runCommand(const std::string& typed) {
     if (!ed.hostCommandsWithoutDrawing.count(key) && !drawingOpen()) return refuseWithoutDrawing(key);
     const HostCommand fn = it->second;  // a command may register others
     runHostAction(key, fn);
+    if (ed.running.empty()) runApplicationCallbacks(ed);
     return true;
   }
   return notRun("Unknown command \"" + upper(name) + "\".  Press F1 for help.");

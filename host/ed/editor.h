@@ -26,6 +26,10 @@ struct Editor {
   std::set<std::string> hostCommandsWithoutDrawing;  // of those, the ones that need no drawing
   std::vector<std::string> running;                  // names of the commands in progress
   bool applicationContext = false;                   // a session command is running
+  // executeInApplicationContext queues its callback, as the platform does, instead of running
+  // it at once; the queue runs when the outermost command has ended.
+  bool deferApplicationContext = false;
+  std::vector<std::pair<void (*)(void*), void*>> applicationCallbacks;
   int cancels = 0;                                   // Esc answers taken so far
   Documents* documents = nullptr;                    // the session's; null outside one
 };

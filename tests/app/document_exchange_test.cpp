@@ -2,6 +2,8 @@
 
 #include "app/document_exchange.h"
 #include "host/ed/docman.h"
+#include "host/db/database.h"
+#include "host/ed/input.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -47,6 +49,21 @@ TEST(CloseDocument, ClosesTheDocumentNamedInAnyCaseAndOnlyThatOne) {
   s.session().input().pushText("C:\\Work\\none.dwg");
   s.run("CLOSEDOCUMENT");
   EXPECT_EQ(acDocManager->documentCount(), 1);
+}
+
+// An unnamed drawing has an empty file name: Enter or blanks must not close it.
+TEST(CloseDocument, AnEmptyOrBlankNameMatchesNoDocument) {
+  ModuleSession s;
+  s.session().currentDocument();
+  for (const char* answer : {"", "   "}) {
+    if (*answer) s.session().input().pushText(answer);
+    else s.session().input().pushEnter();
+    ASSERT_TRUE(s.run("closedocument"));
+    ASSERT_EQ(acDocManager->documentCount(), 1) << "answer \"" << answer << "\"";
+  }
+  s.session().input().push({host::ed::InputItem::Kind::kDialog, "2250 cancel"});
+  EXPECT_TRUE(s.run("TK"));  // the drawing is still there to work on
+  EXPECT_NE(acdbHostApplicationServices()->workingDatabase(), nullptr);
 }
 
 TEST(OpenSyncDwg, AnEmptyValueOrMissingSectionDoesNothing) {

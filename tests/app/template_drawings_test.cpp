@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/ed/docman.h"
+#include "host/ed/editor.h"
+#include "app/document_exchange.h"
 #include "host/win/pathmap.h"
 #include "support/session_fixture.h"
 
@@ -90,6 +92,22 @@ TEST_F(OpenSync, SeveralDocumentsModeOpensEveryPathZoomedToAll) {
   EXPECT_EQ(std::string(second->fileName()), blockPath(s, "tk_dl_2.dwg"));
   s.session().runQueued();
   EXPECT_EQ(second->viewLog(), (std::vector<std::string>{"A"}));
+}
+
+// The platform runs the application-context callback after the command has returned; the
+// request must outlive the command's stack.
+TEST_F(OpenSync, SeveralDocumentsModeRequestOutlivesTheCommand) {
+  setSdi(0);
+  host::ed::editor().deferApplicationContext = true;
+  request("2|" + blockPath(s, "tk_dl_1.dwg") + "|" + blockPath(s, "tk_dl_2.dwg"));
+  openSyncDwgCommand();  // returns with the callback queued, its frame gone
+  EXPECT_EQ(acDocManager->documentCount(), 1);
+  ASSERT_EQ(host::ed::editor().applicationCallbacks.size(), 1u);
+  request(std::string(2900, 'x'));  // what a later command's stack might hold
+  s.run("regen");  // the callback runs when this command has ended
+  EXPECT_TRUE(host::ed::editor().applicationCallbacks.empty());
+  ASSERT_EQ(acDocManager->documentCount(), 3) << s.commandLine();
+  EXPECT_EQ(std::string(acDocManager->curDocument()->fileName()), blockPath(s, "tk_dl_2.dwg"));
 }
 
 TEST_F(OpenSync, SingleDocumentModeOpensOnlyTheFirstPath) {

@@ -84,6 +84,43 @@ TEST(BlockImport, AMissingFileInsertsNothing) {
   EXPECT_TRUE(insertBlockFromDwg("C:\\none\\missing.dwg", 0, 0, 0, 1, 1, 1, working()).isNull());
 }
 
+TEST(BlockImport, SpecialBlockNamesAreRefused) {
+  ModuleSession s;
+  for (const char* name : {"*Model_Space.dwg", "*Paper_Space.dwg", "*U2.dwg"}) {
+    std::string path = writeLineDrawing(s.install() / name, 10, 5);
+    EXPECT_TRUE(insertBlockFromDwg(path.c_str(), 0, 0, 0, 1, 1, 1, working()).isNull()) << name;
+  }
+  AcDbBlockTableRecord* model = nullptr;
+  acdbOpenObject(model, working()->modelSpaceId(), AcDb::kForRead);
+  EXPECT_TRUE(model->entityIds().empty()) << "nothing inserted, model space not into itself";
+  model->close();
+}
+
+// Where the reference of a 100 x 50 drawing goes for each anchor at (200, 100).
+TEST(BlockImport, EachAnchorPlacesTheReference) {
+  struct Case {
+    int anchor;
+    AcGePoint3d at;
+  };
+  const Case cases[] = {
+      {0, {200, 100, 0}}, {1, {150, 100, 0}}, {2, {200, 100, 0}},
+      {3, {100, 50, 0}},  {4, {0, 0, 0}},     {-1, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ModuleSession s;
+    std::string path = writeLineDrawing(s.install() / "box.dwg", 100, 50);
+    insertDwgAnchored(path.c_str(), 200, 100, 0, 1, 1, 1, working(), c.anchor);
+    AcDbBlockTableRecord* model = nullptr;
+    acdbOpenObject(model, working()->modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(model->entityIds().size(), 1u) << c.anchor;
+    AcDbBlockReference* ref = nullptr;
+    ASSERT_EQ(acdbOpenObject(ref, model->entityIds().back(), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(ref->position().isEqualTo(c.at)) << "anchor " << c.anchor;
+    ref->close();
+    model->close();
+  }
+}
+
 TEST(BlockImport, AnchorsAndTheDrawingCentre) {
   ModuleSession s;
   fs::path file = s.install() / "box.dwg";

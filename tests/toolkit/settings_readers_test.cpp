@@ -84,6 +84,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleAndElevationMissing,
                                          Missing{"OneScaleValue", true, true, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Scales stored as reals, as some writers of the suite store them: those that no short holds
+// and those of zero or below count as missing; a fraction is cut toward zero.
+TEST(ScaleAndElevation, ScalesOutsideTheShortRangeOrNotPositiveCountAsMissing) {
+  struct Case {
+    double a, b;
+    bool read;
+  };
+  const Case cases[] = {
+      {50000, 500, false}, {200, 40000, false}, {0, 500, false},      {200, -5, false},
+      {0.5, 500, false},   {-40000, 1, false},  {32767, 1, true},     {200.9, 500.2, true},
+  };
+  for (const Case& c : cases) {
+    ModuleSession s;
+    writeKrDict(false, true);
+    AcDbDictionary* nod = nullptr;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(nod->getAt("KR_DICT", obj, AcDb::kForWrite), Acad::eOk);
+    nod->close();
+    AcDbDictionary* kr = AcDbDictionary::cast(obj);
+    ASSERT_NE(kr, nullptr);
+    auto* x = new AcDbXrecord;
+    AcDbObjectId id;
+    kr->setAt("Scale", x, id);
+    resbuf* rb = acutBuildList(40, c.a, 40, c.b, RTNONE);
+    x->setFromRbChain(*rb);
+    acutRelRb(rb);
+    x->close();
+    kr->close();
+    int s1 = 1, s2 = 1000;
+    double e1 = 0, e2 = 0;
+    EXPECT_EQ(readScaleAndElevation(s1, s2, e1, e2), c.read) << c.a << " " << c.b;
+    if (c.read) {
+      EXPECT_EQ(s1, static_cast<int>(c.a));
+      EXPECT_EQ(s2, static_cast<int>(c.b));
+    } else {
+      EXPECT_EQ(s1, 1);
+      EXPECT_EQ(s2, 1000);
+      EXPECT_EQ(e1, 0.0);
+    }
+  }
+}
+
 TEST(ScaleAndElevation, ConversionRulesGiveTheDocumentedValues) {
   // s2 = 500, e1 = 100, e2 = 20: elevation 25 is drawn at y 110, y 90 reads as 15.
   EXPECT_DOUBLE_EQ(drawingYOfElevation(25, 500, 100, 20), 110.0);
