@@ -54,7 +54,12 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
       {"TK\n@dialog 2250 check 9999 1\n@dialog 2250 cancel\n", "s.scr:2: [dialog 2250]"},
   };
   for (const Case& c : cases) {
-    ConsoleRun r = veska("", c.script);
+    // OK in the frame dialog writes the installation's Draw.ini: a copy keeps the sample clean
+    // for the tests that read it.
+    testsupport::TempDir copy;
+    std::filesystem::copy(testsupport::sampleInstall(), copy.path(),
+                          std::filesystem::copy_options::recursive);
+    ConsoleRun r = veska("--install " + copy.path().string(), c.script);
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find(c.first), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Command: TK"), std::string::npos) << "the script ran on: " << r.out;
