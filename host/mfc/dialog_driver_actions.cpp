@@ -75,7 +75,8 @@ bool captionReads(const CString& caption, const std::string& word) {
   if (first != std::string::npos && plain.substr(first, last - first + 1) == word) return true;
   // "确定[&O]": the mark is the access key's letter in brackets at the end.
   if (amp != std::string::npos && amp >= 1 && amp + 3 == shown.size() &&
-      (shown[amp - 1] == '[' || shown[amp - 1] == '(') && (shown.back() == ']' || shown.back() == ')'))
+      (shown[amp - 1] == '[' || shown[amp - 1] == '(') &&
+      (shown.back() == ']' || shown.back() == ')'))
     return shown.substr(0, amp - 1) == word;
   return false;
 }
