@@ -49,12 +49,17 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
     std::string first;
   } cases[] = {
       {"; a comment\nNOSUCH\nTK\n", "s.scr:2: Unknown command \"NOSUCH\""},
-      // The corner of the frame is asked for; "abc" is no point.
-      {"TK\n@dialog 2250 ok\nabc\nNOSUCH\n", "s.scr:3: \"abc\": Invalid point."},
+      // ZOOM asks for a corner or an option; "abc" is neither.
+      {"ZOOM\nabc\ne\nTK\n", "s.scr:2: \"abc\": Invalid point."},
       {"TK\n@dialog 2250 check 9999 1\n@dialog 2250 cancel\n", "s.scr:2: [dialog 2250]"},
   };
   for (const Case& c : cases) {
-    ConsoleRun r = veska("", c.script);
+    // OK in the frame dialog writes the installation's Draw.ini: a copy keeps the sample clean
+    // for the tests that read it.
+    testsupport::TempDir copy;
+    std::filesystem::copy(testsupport::sampleInstall(), copy.path(),
+                          std::filesystem::copy_options::recursive);
+    ConsoleRun r = veska("--install " + copy.path().string(), c.script);
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find(c.first), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Command: TK"), std::string::npos) << "the script ran on: " << r.out;
