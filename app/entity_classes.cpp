@@ -3,14 +3,18 @@
 #include "frames/tukuang.h"
 #include "host/rx/rxclass.h"
 #include "symbols/daoyinxian.h"
+#include "symbols/dot_polyline.h"
+#include "symbols/line_polyline.h"
 #include "symbols/zhezhouxian.h"
 
 // The custom entity classes, in the order the host must know them: CTukuang, CDaoYinXian,
-// CZheZhouXian, then (as they are built) CLinePolyline, CDotPolyline, CSoilLine.
+// CZheZhouXian, CLinePolyline, CDotPolyline, then (as it is built) CSoilLine.
 void registerEntityClasses() {
   CTukuang::rxInit();
   CDaoYinXian::rxInit();
   CZheZhouXian::rxInit();
+  CLinePolyline::rxInit();
+  CDotPolyline::rxInit();
   acrxBuildClassHierarchy();
 }
 
@@ -29,4 +33,6 @@ void unregisterEntityClasses() {
   deleteClass(CTukuang::gpDesc);
   deleteClass(CDaoYinXian::gpDesc);
   deleteClass(CZheZhouXian::gpDesc);
+  deleteClass(CDotPolyline::gpDesc);
+  deleteClass(CLinePolyline::gpDesc);
 }

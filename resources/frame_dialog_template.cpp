@@ -1,15 +1,12 @@
 #include "resources/frame_dialog_template.h"
 
+#include "resources/template_controls.h"
+
 namespace {
 using K = ControlKind;
 
 ControlTemplate ctl(UINT id, K kind, const char* caption, bool group = false) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.caption = caption;
-  c.groupStart = group;
-  return c;
+  return templateControl(id, kind, caption, group);
 }
 
 ControlTemplate disabled(ControlTemplate c) {

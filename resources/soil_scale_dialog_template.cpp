@@ -1,15 +1,6 @@
 #include "resources/soil_scale_dialog_template.h"
 
-namespace {
-ControlTemplate ctl(UINT id, ControlKind kind, const char* caption, bool group = false) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.caption = caption;
-  c.groupStart = group;
-  return c;
-}
-}  // namespace
+#include "resources/template_controls.h"
 
 DialogTemplate soilScaleDialogTemplate() {
   DialogTemplate t;
@@ -18,9 +9,9 @@ DialogTemplate soilScaleDialogTemplate() {
   t.width = 150;
   t.height = 62;
   t.font = "宋体";
-  t.controls.push_back(ctl(IDC_STATIC, ControlKind::kStatic, " 线型比例:"));
-  t.controls.push_back(ctl(IDC_SOIL_SCALE, ControlKind::kEdit, "", true));
-  t.controls.push_back(ctl(IDOK, ControlKind::kDefButton, "确定", true));
-  t.controls.push_back(ctl(IDCANCEL, ControlKind::kButton, "取消"));
+  t.controls.push_back(templateControl(IDC_STATIC, ControlKind::kStatic, " 线型比例:"));
+  t.controls.push_back(templateControl(IDC_SOIL_SCALE, ControlKind::kEdit, "", true));
+  t.controls.push_back(templateControl(IDOK, ControlKind::kDefButton, "确定", true));
+  t.controls.push_back(templateControl(IDCANCEL, ControlKind::kButton, "取消"));
   return t;
 }

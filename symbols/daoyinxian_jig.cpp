@@ -3,9 +3,8 @@
 
 #include "host/db/database.h"
 #include "host/base/cmdline.h"
-#include "host/ed/findfile.h"
-#include "host/ed/userinput.h"
 #include "symbols/daoyinxian.h"
+#include "symbols/line_input.h"
 #include "symbols/symbol_commands.h"
 #include "toolkit/linetypes_styles.h"
 
@@ -79,27 +78,18 @@ void CDaoYinXianJig::finish() {
 }
 
 void drawGuideLine() {
-  ads_real width = 2.0;
-  const int rc = acedGetReal("\n请输入导引线宽(2.0):", &width);
-  if (rc == RTNONE) width = 2.0;
-  else if (rc != RTNORM) return;
+  double width = 2.0;
+  if (!askWidth("\n请输入导引线宽(2.0):", 2.0, width)) return;
   // A negative width would turn the arrowhead inside out.
   if (width < 0.0) {
     acutPrintf(" \n宽度必须大于或等于0");
     return;
   }
-  ads_point picked;
-  if (acedGetPoint(nullptr, "\n起始点:  ", picked) != RTNORM) return;
-  resbuf ucs{}, world{};
-  ucs.restype = RTSHORT;
-  ucs.resval.rint = 1;
-  world.restype = RTSHORT;
-  world.resval.rint = 0;
-  ads_point start;
-  acedTrans(picked, &ucs, &world, 0, start);
+  AcGePoint3d start;
+  if (!askWorldPoint("\n起始点:  ", start)) return;
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   const AcGeVector3d normal = db->ucsxdir().crossProduct(db->ucsydir()).normal();
-  auto* jig = new CDaoYinXianJig(AcGePoint3d(start[0], start[1], start[2]), normal);
+  auto* jig = new CDaoYinXianJig(start, normal);
   jig->setWidth(width);
   jig->doIt();
   delete jig;

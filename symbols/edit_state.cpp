@@ -3,15 +3,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "toolkit/hoststrings.h"
 #include "host/base/cmdline.h"
 #include "host/ed/entsel_names.h"
-#include "host/ed/findfile.h"
 #include "host/ed/selection.h"
-#include "host/ed/userinput.h"
 #include "host/ge/circarc3d.h"
 #include "host/ge/lineseg3d.h"
 #include "host/rx/rxclass.h"
+#include "symbols/line_input.h"
 #include "toolkit/layers.h"
 
 AcGePoint3d g_EdgeStart;
@@ -25,17 +23,6 @@ constexpr const char* kWorkLayer = "Talvo_temp";
 // A segment bulging less than this is tested as a straight one.
 constexpr double kStraightBulge = 0.001;
 constexpr double kNearDuplicate = 0.1;
-
-AcGePoint3d userToWorld(const ads_point p) {
-  resbuf from{}, to{};
-  from.restype = RTSHORT;
-  from.resval.rint = 1;
-  to.restype = RTSHORT;
-  to.resval.rint = 0;
-  ads_point out;
-  acedTrans(p, &from, &to, 0, out);
-  return AcGePoint3d(out[0], out[1], out[2]);
-}
 }  // namespace
 
 EditCommandScope::EditCommandScope() {
@@ -59,11 +46,8 @@ EditCommandScope::~EditCommandScope() {
 }
 
 bool EditCommandScope::pick(const char* prompt, AcGePoint3d& point) {
-  ads_point p;
-  if (acedGetPoint(nullptr, prompt, p) != RTNORM) return false;
   // Picks come in the current coordinate system, vertices are world points: one transform.
-  point = userToWorld(p);
-  return true;
+  return askWorldPoint(prompt, point);
 }
 
 bool EditCommandScope::select(const AcGePoint3d& centre, double halfX, double halfY) {

@@ -1,6 +1,5 @@
 // ZZZX_B and ZZZX_X: the fold-axis line dragged from its start point to its end point.
-#include "host/ed/findfile.h"
-#include "host/ed/userinput.h"
+#include "symbols/line_input.h"
 #include "symbols/symbol_commands.h"
 #include "symbols/zhezhouxian.h"
 #include "toolkit/linetypes_styles.h"
@@ -59,20 +58,11 @@ void CZheZhouXianJig::finish() {
 }
 
 void drawFoldAxisLine() {
-  ads_real width = 5.0;
-  const int rc = acedGetReal("\n请输入线宽(5.0):", &width);
-  if (rc == RTNONE) width = 5.0;
-  else if (rc != RTNORM) return;
-  ads_point picked;
-  if (acedGetPoint(nullptr, "\n起始点:  ", picked) != RTNORM) return;
-  resbuf ucs{}, world{};
-  ucs.restype = RTSHORT;
-  ucs.resval.rint = 1;
-  world.restype = RTSHORT;
-  world.resval.rint = 0;
-  ads_point start;
-  acedTrans(picked, &ucs, &world, 0, start);
-  auto* jig = new CZheZhouXianJig(AcGePoint3d(start[0], start[1], start[2]), width);
+  double width = 5.0;
+  if (!askWidth("\n请输入线宽(5.0):", 5.0, width)) return;
+  AcGePoint3d start;
+  if (!askWorldPoint("\n起始点:  ", start)) return;
+  auto* jig = new CZheZhouXianJig(start, width);
   jig->doIt();
   delete jig;
 }

@@ -5,6 +5,7 @@
 
 #include "host/base/cmdline.h"
 #include "host/db/filers.h"
+#include "host/ge/angle.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
-double wrapAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  if (a < 0.0) a += kTwoPi;
-  return a >= kTwoPi ? 0.0 : a;
-}
 }  // namespace
 
 AcDbArc::AcDbArc() = default;
@@ -31,8 +27,8 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
                  double startAngle, double endAngle)
     : m_center(center),
       m_radius(std::fabs(radius)),
-      m_startAngle(wrapAngle(startAngle)),
-      m_endAngle(wrapAngle(endAngle)),
+      m_startAngle(host::ge::normalizeAngle(startAngle)),
+      m_endAngle(host::ge::normalizeAngle(endAngle)),
       m_normal(host::curves::unitNormal(normal)) {}
 AcDbArc::~AcDbArc() = default;
 
@@ -70,7 +66,7 @@ double AcDbArc::startAngle() const {
 Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
   if (!std::isfinite(angle)) return Acad::eInvalidInput;
   assertWriteEnabled();
-  m_startAngle = wrapAngle(angle);
+  m_startAngle = host::ge::normalizeAngle(angle);
   recordGraphicsModified();
   return Acad::eOk;
 }
@@ -83,7 +79,7 @@ double AcDbArc::endAngle() const {
 Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
   if (!std::isfinite(angle)) return Acad::eInvalidInput;
   assertWriteEnabled();
-  m_endAngle = wrapAngle(angle);
+  m_endAngle = host::ge::normalizeAngle(angle);
   recordGraphicsModified();
   return Acad::eOk;
 }
@@ -379,8 +375,8 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   m_center = center;
   m_radius = std::fabs(radius);
-  m_startAngle = wrapAngle(start);
-  m_endAngle = wrapAngle(end);
+  m_startAngle = host::ge::normalizeAngle(start);
+  m_endAngle = host::ge::normalizeAngle(end);
   m_normal = host::curves::unitNormal(normal);
   m_thickness = thickness;
   return Acad::eOk;
@@ -413,8 +409,8 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
       case AcDb::kDxfXCoord: ocsCenter = host::curves::dxfPoint(rb); return true;
       case AcDb::kDxfReal: m_radius = std::fabs(rb.resval.rreal); return true;
       case AcDb::kDxfNormalX: m_normal = host::curves::unitNormal(host::curves::dxfVector(rb)); return true;
-      case AcDb::kDxfAngle: m_startAngle = wrapAngle(rb.resval.rreal / kDegrees); return true;
-      case 51: m_endAngle = wrapAngle(rb.resval.rreal / kDegrees); return true;
+      case AcDb::kDxfAngle: m_startAngle = host::ge::normalizeAngle(rb.resval.rreal / kDegrees); return true;
+      case 51: m_endAngle = host::ge::normalizeAngle(rb.resval.rreal / kDegrees); return true;
       default: return false;
     }
   };

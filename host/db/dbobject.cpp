@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "host/base/transcript.h"
+#include "host/base/session_state.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/symboltables.h"
@@ -16,13 +16,17 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
 
 namespace host::db {
 namespace {
-int g_violations = 0;
-}
-int accessViolations() { return g_violations; }
-void resetAccessViolations() { g_violations = 0; }
+// Accesses to closed objects in this session.
+struct AccessViolations {
+  int count = 0;
+};
+int& violations() { return host::sessionState().slot<AccessViolations>().count; }
+}  // namespace
+int accessViolations() { return violations(); }
+void resetAccessViolations() { violations() = 0; }
 
 static void violation(const AcDbObject* obj, const char* what) {
-  ++g_violations;
+  ++violations();
   AcRxClass* cls = obj->isA();
   host::transcript().note(std::string(what) + " on " + (cls ? cls->name() : "an object"));
 }

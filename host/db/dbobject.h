@@ -135,7 +135,8 @@ Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode,
 }
 
 namespace host::db {
-// Count of access assertions that failed since start (tests expect none).
+// Count of access assertions that failed in this session since it started or the count was
+// reset (tests expect none).
 int accessViolations();
 void resetAccessViolations();
 }  // namespace host::db

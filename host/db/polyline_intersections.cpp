@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/db/polyline_segment.h"
+#include "host/ge/angle.h"
 
 namespace host::curves {
 namespace {
@@ -34,8 +35,7 @@ bool withinPiece(const Meeting& m, const AcGePoint3d& p, double tol) {
   if (m.ext != CurveSegment::kBounded) return true;
   const AcGeCircArc3d& arc = m.seg.arc();
   if (arc.radius() == 0.0) return p.distanceTo(arc.center()) <= tol;
-  double a = std::fmod(arc.paramOf(p) - arc.startAng(), kTwoPi);
-  if (a < 0.0) a += kTwoPi;
+  const double a = host::ge::normalizeAngle(arc.paramOf(p) - arc.startAng());
   const double slack = tol / arc.radius();
   return a <= arc.sweepAngle() + slack || a >= kTwoPi - slack;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/angle.h"
+
 namespace host::curves {
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -129,8 +131,7 @@ void addArcExtents(AcDbExtents& extents, const AcGeCircArc3d& arc) {
     if (u[k] == 0.0 && v[k] == 0.0) continue;  // the arc keeps this coordinate
     const double turn = std::atan2(v[k], u[k]);
     for (double t : {turn, turn + std::numbers::pi}) {
-      double fromStart = std::fmod(t - arc.startAng(), kTwoPi);
-      if (fromStart < 0.0) fromStart += kTwoPi;
+      const double fromStart = host::ge::normalizeAngle(t - arc.startAng());
       if (fromStart <= arc.sweepAngle()) extents.addPoint(arc.evalPoint(arc.startAng() + fromStart));
     }
   }

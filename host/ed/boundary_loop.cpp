@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/angle.h"
+
 namespace host::ed {
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -39,9 +41,8 @@ double bulgeSweep(double bulge) { return 4.0 * std::atan(bulge); }
 double bulgeStartDirection(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
   // The arc leaves its chord turned back by half its sweep.
   double angle = std::atan2(b.y - a.y, b.x - a.x) - bulgeSweep(bulge) / 2.0;
-  angle = std::fmod(angle, kTwoPi);
-  if (angle < 0.0) angle += kTwoPi;
-  return angle >= kTwoPi - 1e-12 ? 0.0 : angle;
+  angle = host::ge::normalizeAngle(angle);
+  return angle >= kTwoPi - 1e-12 ? 0.0 : angle;  // a hair short of a turn is none
 }
 
 double bulgeCurvature(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {

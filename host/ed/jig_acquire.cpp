@@ -10,6 +10,7 @@
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
+#include "host/ge/angle.h"
 
 struct AcEdJig::Event {
   enum Kind { kSample, kPoint, kText, kNull, kCancel } kind = kCancel;
@@ -18,7 +19,6 @@ struct AcEdJig::Event {
 };
 
 namespace {
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 bool parsePoint(const std::string& text, AcGePoint3d& out) {
   double p[3];
@@ -27,11 +27,7 @@ bool parsePoint(const std::string& text, AcGePoint3d& out) {
   return true;
 }
 
-double normalAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  if (a < 0) a += kTwoPi;
-  return a >= kTwoPi ? 0.0 : a;
-}
+double normalAngle(double a) { return host::ge::normalizeAngle(a); }
 
 AcGePoint3d lastPointValue() {
   double p[3];

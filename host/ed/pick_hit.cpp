@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/angle.h"
+
 namespace host::ed {
 namespace {
 
@@ -42,8 +44,7 @@ struct FlatArc {
   double radius, start, sweep;
 
   bool holdsAngle(double angle) const {
-    double d = std::fmod(angle - start, kTwoPi);
-    if (d < 0) d += kTwoPi;
+    const double d = host::ge::normalizeAngle(angle - start);
     return d <= sweep + 1e-12 || sweep >= kTwoPi - 1e-12;
   }
   Pt at(double angle) const {

@@ -7,11 +7,11 @@
 #include "host/ed/osnap.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
+#include "host/ge/angle.h"
 
 namespace host::ed {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 void copyPoint(const double from[3], double to[3]) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
@@ -39,11 +39,7 @@ int secondPoint(double out[3]) {
 }
 
 // The direction from a to b in the XY plane, 0 up to 2 pi.
-double normalAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  if (a < 0) a += kTwoPi;
-  return a >= kTwoPi ? 0.0 : a;
-}
+double normalAngle(double a) { return host::ge::normalizeAngle(a); }
 
 int getPoint(const ads_point base, const char* prompt, ads_point result, bool baseRequired) {
   InputRequest req(prompt, "a point", takeInitGet());

@@ -1,20 +1,12 @@
 #include "host/ed/userinput_state.h"
 
-#include <map>
 #include <utility>
 
-#include "host/ed/editor.h"
-#include "host/ed/mainwindow.h"
+#include "host/base/session_state.h"
 
 namespace host::ed {
 
-UserInputState& userInputState() {
-  // Keyed by the editor and the main window: a session made where an ended one lived has
-  // the same editor address but a new window handle (handles are never reused), so it
-  // starts afresh. Ended sessions leave a few bytes behind, which is fine for a host.
-  static std::map<std::pair<const Editor*, HWND>, UserInputState> states;
-  return states[{&editor(), adsw_acadMainWnd()}];
-}
+UserInputState& userInputState() { return sessionState().slot<UserInputState>(); }
 
 InitGet takeInitGet() {
   UserInputState& s = userInputState();

@@ -3,18 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/angle.h"
 #include "host/ge/matrix3d.h"
 #include "host/ge/plane.h"
 
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// The angle brought into [0, 2π).
-double wrap(double a) {
-  a = std::fmod(a, kTwoPi);
-  if (a < 0.0) a += kTwoPi;
-  return a >= kTwoPi ? 0.0 : a;
-}
 
 // Why no circle passes through the three points, or kOk.
 AcGeError threePointFault(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3,
@@ -98,7 +92,7 @@ AcGePoint3d AcGeCircArc3d::evalPoint(double param) const {
 }
 
 double AcGeCircArc3d::paramOf(const AcGePoint3d& p) const {
-  return m_startAng + wrap(angleOf(p - m_center) - m_startAng);
+  return m_startAng + host::ge::normalizeAngle(angleOf(p - m_center) - m_startAng);
 }
 
 double AcGeCircArc3d::length(double fromParam, double toParam) const {
@@ -182,10 +176,10 @@ AcGeCircArc3d& AcGeCircArc3d::transformBy(const AcGeMatrix3d& m) {
 
 double AcGeCircArc3d::angleOf(const AcGeVector3d& v) const {
   const AcGeVector3d y = m_normal.crossProduct(m_refVec);
-  return wrap(std::atan2(v.dotProduct(y), v.dotProduct(m_refVec)));
+  return host::ge::normalizeAngle(std::atan2(v.dotProduct(y), v.dotProduct(m_refVec)));
 }
 
 bool AcGeCircArc3d::withinAngles(double angle, double slack) const {
-  const double fromStart = wrap(angle - m_startAng);
+  const double fromStart = host::ge::normalizeAngle(angle - m_startAng);
   return fromStart <= sweepAngle() + slack || fromStart >= kTwoPi - slack;
 }

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/angle.h"
+
 namespace host::gi {
 namespace {
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Each coordinate of a circle's point is c + r (u cos t + v sin t); its extremes lie at
 // t = atan2(v, u) and half a turn further. Those within the sweep bound the arc, with its ends.
@@ -16,8 +17,7 @@ void addArc(const Primitive& p, AcDbExtents& box) {
   for (unsigned axis = 0; axis < 3; ++axis) {
     const double t0 = std::atan2(v[axis], p.startVector[axis]);
     for (double t : {t0, t0 + std::numbers::pi}) {
-      t = std::fmod(t, kTwoPi);
-      if (t < 0.0) t += kTwoPi;
+      t = host::ge::normalizeAngle(t);
       if (t <= p.sweep) box.addPoint(p.pointAt(t));
     }
   }

@@ -2,16 +2,19 @@
 
 #include <map>
 
+#include "host/base/session_state.h"
 #include "host/mfc/controls_bitmap.h"
 #include "host/mfc/dialog_windows.h"
 
 namespace host::mfc {
 namespace {
 
-std::map<UINT, DialogState>& closedDialogs() {
-  static std::map<UINT, DialogState> closed;
-  return closed;
-}
+// The last dialog closed with each template id, in this session.
+struct ClosedDialogs {
+  std::map<UINT, DialogState> byId;
+};
+
+std::map<UINT, DialogState>& closedDialogs() { return sessionState().slot<ClosedDialogs>().byId; }
 
 const char* kindName(ControlKind kind) {
   switch (kind) {

@@ -1,17 +1,20 @@
 #include "host/mfc/dialog_windows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
+#include "host/base/session_state.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/controls_bitmap.h"
 
 namespace host::mfc {
 namespace {
 
+// The windows of one session.
 struct Store {
   std::map<HWND, std::unique_ptr<Window>> windows;
-  std::uintptr_t next = 0x7D000000;  // apart from the desktop's top windows
+  std::vector<HWND> running;  // the dialogs running, the innermost last
   HWND focus = nullptr;
   int focusDepth = 0;  // focus changes made by focus notifications
   ~Store() {
@@ -20,9 +23,15 @@ struct Store {
   }
 };
 
-Store& store() {
-  static Store s;
-  return s;
+Store& store() { return sessionState().slot<Store>(); }
+
+// Handles are never reused, not even by a later session: an object that outlived its window
+// cannot reach another one.
+HWND nextHandle() {
+  static std::uintptr_t next = 0x7D000000;  // apart from the desktop's top windows
+  HWND h = reinterpret_cast<HWND>(next);
+  next += 0x10;
+  return h;
 }
 
 std::unique_ptr<CWnd> temporaryFor(const Window& w) {
@@ -70,15 +79,11 @@ bool Window::sorted() const {
 
 bool Window::takesFocus() const { return !dialog && (isEdit() || isButton() || isList() || isCombo()); }
 
-std::vector<HWND>& runningDialogs() {
-  static std::vector<HWND> running;
-  return running;
-}
+std::vector<HWND>& runningDialogs() { return store().running; }
 
 HWND createWindow(Window w) {
   Store& s = store();
-  HWND h = reinterpret_cast<HWND>(s.next);
-  s.next += 0x10;
+  HWND h = nextHandle();
   w.handle = h;
   const bool child = !w.dialog;
   HWND parent = w.parent;

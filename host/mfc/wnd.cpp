@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/base/session_state.h"
 #include "host/ed/mainwindow.h"
 #include "host/mfc/controls.h"
 #include "host/mfc/dialog_windows.h"
@@ -29,8 +30,7 @@ struct ForeignObjects {
 };
 
 CWnd* foreignObject(HWND h) {
-  static ForeignObjects objects;
-  std::unique_ptr<CWnd>& o = objects.map[h];
+  std::unique_ptr<CWnd>& o = host::sessionState().slot<ForeignObjects>().map[h];
   if (!o) {
     o = std::make_unique<CWnd>();
     o->m_hWnd = h;
@@ -39,9 +39,12 @@ CWnd* foreignObject(HWND h) {
 }
 
 // The messages being handled through a map entry, innermost last, for Default().
+struct MessagesInHand {
+  std::vector<host::mfc::MessageArgs> stack;
+};
+
 std::vector<host::mfc::MessageArgs>& messagesInHand() {
-  static std::vector<host::mfc::MessageArgs> stack;
-  return stack;
+  return host::sessionState().slot<MessagesInHand>().stack;
 }
 
 int copyText(const CString& text, LPTSTR buffer, int maxCount) {
