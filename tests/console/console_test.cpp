@@ -49,8 +49,8 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
     std::string first;
   } cases[] = {
       {"; a comment\nNOSUCH\nTK\n", "s.scr:2: Unknown command \"NOSUCH\""},
-      // The corner of the frame is asked for; "abc" is no point.
-      {"TK\n@dialog 2250 ok\nabc\nNOSUCH\n", "s.scr:3: \"abc\": Invalid point."},
+      // ZOOM asks for a corner or an option; "abc" is neither.
+      {"ZOOM\nabc\ne\nTK\n", "s.scr:2: \"abc\": Invalid point."},
       {"TK\n@dialog 2250 check 9999 1\n@dialog 2250 cancel\n", "s.scr:2: [dialog 2250]"},
   };
   for (const Case& c : cases) {
