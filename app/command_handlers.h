@@ -19,11 +19,6 @@ void runHelpCommand();
 void addFkdCommand();
 void addDpCommand();
 void addGcCommand();
-// Geological lines and linetypes.
-void jdbzhCommand();
-void nhjdbzhCommand();
-void pxbzhCommand();
-void nhpxbzhCommand();
 // Template drawings: each opens its drawing of the block folder.
 void openGkpmtlCommand();
 void openGktctlCommand();

@@ -15,8 +15,4 @@ void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }
-void jdbzhCommand() { notYet("JDBZH"); }
-void nhjdbzhCommand() { notYet("NHJDBZH"); }
-void pxbzhCommand() { notYet("PXBZH"); }
-void nhpxbzhCommand() { notYet("NHPXBZH"); }
 void sctlCommand() { notYet("SCTL"); }

@@ -2,6 +2,11 @@
 // The handlers of the commands of the geological lines, linetypes and polyline editing. Each
 // takes no arguments and returns nothing.
 
+// Bar and dot pattern lines, drawn and smoothed.
+void pxbzhCommand();
+void jdbzhCommand();
+void nhpxbzhCommand();
+void nhjdbzhCommand();
 // Guide lines and fold axes.
 void dyxCommand();
 void zzzxBCommand();

@@ -94,6 +94,8 @@ bool PointOnThickArc(double px, double py, double cx, double cy, double r, doubl
 // ---- Intersection points ----
 
 // 0 none, 1 one crossing point (written), 2 on one line and overlapping (nothing written).
+// A segment of zero length is a point, whichever of the two it is: 1 with a point written
+// when it lies on the other segment within tol (in that segment's frame), else 0; never 2.
 int SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3,
                         double x4, double y4, double* x, double* y, double tol);
 // As SegmentIntersection, but segments on one line give 0.

@@ -53,6 +53,14 @@ int intersectSegments(double x1, double y1, double x2, double y2, double x3, dou
   f.toFrame(x3, y3, &u3, &v3);
   f.toFrame(x4, y4, &u4, &v4);
   if ((v3 > tol && v4 > tol) || (v3 < -tol && v4 < -tol)) return 0;
+  // A second segment of zero length is a point, as a first one is (its frame is still
+  // defined): it meets the other where it lies on it, once, and is no line to overlap.
+  if (x3 == x4 && y3 == y4) {
+    if (u3 < -tol || u3 > f.length + tol) return 0;
+    put(x, x3);
+    put(y, y3);
+    return 1;
+  }
   double A, B, C;
   LineCoefficients(u3, v3, u4, v4, &A, &B, &C);
   if (std::fabs(B) < kGeomSmallTol) return countOverlap && std::fabs(C) < tol ? 2 : 0;

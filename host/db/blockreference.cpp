@@ -11,6 +11,7 @@
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
 #include "host/db/textmetrics.h"
+#include "host/ge/finite.h"
 #include "host/gi/primitive.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
@@ -143,6 +144,7 @@ AcGePoint3d AcDbBlockReference::position() const {
   return m_position;
 }
 Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& p) {
+  if (!host::ge::isFinite(p)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_position = p;
   recordGraphicsModified();
@@ -179,7 +181,7 @@ AcGeVector3d AcDbBlockReference::normal() const {
   return m_normal;
 }
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& n) {
-  if (n.isZeroLength()) return Acad::eInvalidInput;
+  if (!host::ge::isUsableDirection(n)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_normal = n.normal();
   recordGraphicsModified();

@@ -4,6 +4,7 @@
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
+#include "host/ge/finite.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
 
@@ -46,6 +47,7 @@ AcGePoint3d AcDbBlockTableRecord::origin() const {
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& pt) {
+  if (!host::ge::isFinite(pt)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_origin = pt;
   return Acad::eOk;

@@ -129,14 +129,6 @@ double ocsAngle(const AcGeVector3d& direction, const AcGeVector3d& normal) {
   return a >= 2.0 * 3.14159265358979323846 ? 0.0 : a;
 }
 
-bool isFinite(const AcGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-bool isFinite(const AcGeVector3d& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, const std::function<bool(const resbuf&)>& take) {
   resbuf rb{};
   while (filer->filerStatus() == Acad::eOk && !filer->atEndOfObject()) {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "host/db/entity.h"
-#include "host/db/resbuf.h"
 #include "host/db/polyline_segment.h"
+#include "host/db/resbuf.h"
+#include "host/ge/finite.h"
 
 class AcDbCurve : public AcDbEntity {
  public:
@@ -88,8 +89,7 @@ inline AcGeVector3d dxfVector(const resbuf& rb) {
   return {rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]};
 }
 // Whether every coordinate is a finite number (setters refuse the rest).
-bool isFinite(const AcGePoint3d& p);
-bool isFinite(const AcGeVector3d& v);
+using host::ge::isFinite;
 
 // The queries of a curve that is one piece whose parameter runs evenly from startParam at its
 // start to endParam at its end (a line by length, an arc and a circle by angle). A periodic

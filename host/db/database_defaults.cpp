@@ -4,6 +4,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/symboltables.h"
+#include "host/ge/finite.h"
 #include "host/gi/recorder.h"
 
 namespace host::db {
@@ -120,12 +121,12 @@ Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId style) {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
-  if (!(scale > 0)) return Acad::eInvalidInput;
+  if (!(scale > 0) || !std::isfinite(scale)) return Acad::eInvalidInput;
   m_ltscale = scale;
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbDatabase::setCeltscale(double scale) {
-  if (!(scale > 0)) return Acad::eInvalidInput;
+  if (!(scale > 0) || !std::isfinite(scale)) return Acad::eInvalidInput;
   m_celtscale = scale;
   return Acad::eOk;
 }
@@ -143,7 +144,9 @@ Acad::ErrorStatus AcDbDatabase::setExtmax(const AcGePoint3d& p) {
 }
 Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                                        const AcGeVector3d& yAxis) {
-  if (xAxis.isZeroLength() || yAxis.isZeroLength()) return Acad::eInvalidInput;
+  if (!host::ge::isFinite(origin) || !host::ge::isUsableDirection(xAxis) ||
+      !host::ge::isUsableDirection(yAxis))
+    return Acad::eInvalidInput;
   m_ucsorg = origin;
   m_ucsxdir = xAxis.normal();
   m_ucsydir = yAxis.normal();

@@ -1,5 +1,6 @@
 #include "host/db/entity.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -123,7 +124,7 @@ double AcDbEntity::linetypeScale() const {
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newval, bool) {
-  if (!(newval > 0)) return Acad::eInvalidInput;
+  if (!(newval > 0) || !std::isfinite(newval)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_ltScale = newval;
   return Acad::eOk;

@@ -9,6 +9,7 @@
 #include "host/base/cmdline.h"
 #include "host/db/hatchboundary.h"
 #include "host/db/textmetrics.h"
+#include "host/ge/finite.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
@@ -44,7 +45,7 @@ AcGeVector3d AcDbHatch::normal() const {
   return m_normal;
 }
 Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& n) {
-  if (n.isZeroLength()) return Acad::eInvalidInput;
+  if (!host::ge::isUsableDirection(n)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_normal = n.normal();
   recordGraphicsModified();
@@ -176,6 +177,7 @@ AcGePoint2d AcDbHatch::originPoint() const {
   return m_origin;
 }
 Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& p) {
+  if (!host::ge::isFinite(p)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_origin = p;
   rebuildLines();
@@ -215,6 +217,9 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2d
                                         const AcGeDoubleArray& bulges) {
   const int n = vertices.length();
   if (n < 2 || (!bulges.isEmpty() && bulges.length() != n)) return Acad::eInvalidInput;
+  for (int i = 0; i < n; ++i)
+    if (!host::ge::isFinite(vertices[i]) || (!bulges.isEmpty() && !std::isfinite(bulges[i])))
+      return Acad::eInvalidInput;
   HatchLoop loop;
   loop.type = loopType | kPolyline;
   for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 #include "host/base/cmdline.h"
 #include "host/db/filers.h"
 #include "host/db/textmetrics.h"
+#include "host/ge/finite.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
@@ -37,6 +38,7 @@ Acad::ErrorStatus AcDbSolid::getPointAt(Adesk::UInt16 index, AcGePoint3d& point)
 
 Acad::ErrorStatus AcDbSolid::setPointAt(Adesk::UInt16 index, const AcGePoint3d& point) {
   if (index > 3) return Acad::eInvalidIndex;
+  if (!host::ge::isFinite(point)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_corners[index] = point;
   recordGraphicsModified();
@@ -59,7 +61,7 @@ AcGeVector3d AcDbSolid::normal() const {
   return m_normal;
 }
 Acad::ErrorStatus AcDbSolid::setNormal(const AcGeVector3d& n) {
-  if (n.isZeroLength()) return Acad::eInvalidInput;
+  if (!host::ge::isUsableDirection(n)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_normal = n.normal();
   recordGraphicsModified();

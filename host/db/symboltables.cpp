@@ -1,6 +1,7 @@
 // The typed tables and the layer, linetype and text style records.
 #include "host/db/symboltables.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -345,23 +346,26 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const char* name)
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbTextStyleTableRecord::setTextSize(double size) {
+  if (!std::isfinite(size)) return Acad::eInvalidInput;
   if (size < 0) return Acad::eNegativeValueNotAllowed;
   assertWriteEnabled();
   m_textSize = size;
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbTextStyleTableRecord::setXScale(double scale) {
-  if (scale <= 0) return Acad::eInvalidInput;
+  if (!(scale > 0) || !std::isfinite(scale)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_xScale = scale;
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double angle) {
+  if (!std::isfinite(angle)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_oblique = angle;
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbTextStyleTableRecord::setPriorSize(double size) {
+  if (!std::isfinite(size)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_priorSize = size;
   return Acad::eOk;

@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
+#include "host/ge/finite.h"
 #include "host/gi/textcodes.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
@@ -59,6 +60,7 @@ AcGePoint3d AcDbText::position() const {
   return m_position;
 }
 Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& p) {
+  if (!host::ge::isFinite(p)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_position = p;
   recordGraphicsModified();
@@ -70,6 +72,7 @@ AcGePoint3d AcDbText::alignmentPoint() const {
   return m_alignment;
 }
 Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& p) {
+  if (!host::ge::isFinite(p)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_alignment = p;
   recordGraphicsModified();
@@ -86,7 +89,7 @@ AcGeVector3d AcDbText::normal() const {
   return m_normal;
 }
 Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& n) {
-  if (n.isZeroLength()) return Acad::eInvalidInput;
+  if (!host::ge::isUsableDirection(n)) return Acad::eInvalidInput;
   assertWriteEnabled();
   m_normal = n.normal();
   recordGraphicsModified();

@@ -9,6 +9,7 @@
 #include "host/db/hatchboundary.h"
 #include "host/db/hatchpattern.h"
 #include "host/db/textmetrics.h"
+#include "host/ge/finite.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
@@ -33,8 +34,10 @@ AcDbWipeout::~AcDbWipeout() = default;
 
 Acad::ErrorStatus AcDbWipeout::setFrom(const AcGePoint2dArray& boundary,
                                        const AcGeVector3d& normal) {
-  if (normal.isZeroLength()) return Acad::eInvalidInput;
+  if (!host::ge::isUsableDirection(normal)) return Acad::eInvalidInput;
   std::vector<AcGePoint2d> points;
+  for (int i = 0; i < boundary.length(); ++i)
+    if (!host::ge::isFinite(boundary[i])) return Acad::eInvalidInput;
   for (int i = 0; i < boundary.length(); ++i)
     if (points.empty() || points.back() != boundary[i]) points.push_back(boundary[i]);
   if (points.size() > 1 && points.front() == points.back()) points.pop_back();

@@ -105,6 +105,21 @@ void roundToPrecision(std::vector<host::gi::Primitive>& shapes, int precision) {
   }
 }
 
+namespace {
+// " on layer NAME" for an entity, nothing for other objects.
+std::string layerOf(const AcDbObject* obj) {
+  const AcDbEntity* ent = AcDbEntity::cast(obj);
+  if (!ent) return {};
+  AcDbObjectId layer;
+  {
+    AcDbObject::HostAccess access(ent);
+    layer = ent->layerId();
+  }
+  const auto* record = isLive(layer) ? AcDbSymbolTableRecord::cast(layer.stub()->object) : nullptr;
+  return record ? std::string(" on layer ") + record->name() : std::string(" on no layer");
+}
+}  // namespace
+
 // A custom entity's proxy graphics: what its saveAs draws. Nothing for the host's own types,
 // which every reader knows.
 std::vector<unsigned char> WriteContext::proxyGraphicsOf(const AcDbObject* obj) {
@@ -155,8 +170,14 @@ bool WriteContext::writeRecord(const AcDbObject* obj) {
     return true;
   }
   filer.setProxyGraphics(raw ? std::vector<unsigned char>() : proxyGraphicsOf(obj));
+  const bool valuesWereSound = filer.filerStatus() == Acad::eOk;
   const Acad::ErrorStatus es = writeObjectRecord(obj, type, filer);
   filer.endRecord();
+  // A value no reader takes back (a real that is not finite): the save is refused, naming
+  // the entity so that the user can find it.
+  if (valuesWereSound && filer.filerStatus() != Acad::eOk)
+    return fail(filer.filerStatus(), std::string("the ") + type + " record of " + what() +
+                                         layerOf(obj) + " cannot be written: " + filer.fault());
   if (es != Acad::eOk)
     return fail(es, std::string("the ") + type + " record of " + what() + " was not written: " +
                         acadErrorStatusText(es));

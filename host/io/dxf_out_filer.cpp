@@ -48,10 +48,15 @@ int DxfOutFiler::digits(int prec) const {
   return p > kMaxPrec ? static_cast<int>(kMaxPrec) : p;
 }
 
+void DxfOutFiler::refuse(int code, const char* why) {
+  if (filerStatus() == Acad::eOk) m_fault = "group code " + std::to_string(code) + ": " + why;
+  setFilerStatus(Acad::eInvalidInput);
+}
+
 Acad::ErrorStatus DxfOutFiler::reals(int code, const double* values, int count, int prec) {
   const int p = digits(prec);
   for (int i = 0; i < count; ++i) {
-    if (!std::isfinite(values[i])) setFilerStatus(Acad::eInvalidInput);
+    if (!std::isfinite(values[i])) refuse(code + 10 * i, "real is not finite");
     m_sink.writeDouble(code + 10 * i, values[i], p);
   }
   return filerStatus();
@@ -123,7 +128,7 @@ Acad::ErrorStatus DxfOutFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjec
 Acad::ErrorStatus DxfOutFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   if (value.clen < 0 || (value.clen > 0 && !value.buf)) {
-    setFilerStatus(Acad::eInvalidInput);
+    refuse(code, "binary chunk without its bytes");
     return filerStatus();
   }
   std::string text;

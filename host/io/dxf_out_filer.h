@@ -4,6 +4,8 @@
 // they name, "0" for a null id; under the name codes (8 layer, 6 linetype, 7 text style,
 // 2 block) an id of a symbol table record goes out as the record's name, as DXF names them.
 // Strings are written as the GBK bytes they hold.
+#include <string>
+
 #include "host/db/filers.h"
 #include "host/io/dxf_tag_writer.h"
 
@@ -17,6 +19,8 @@ class DxfOutFiler : public AcDbDxfFiler {
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return m_db; }
   host::dxf::TagSink& sink() const { return m_sink; }
+  // What set the status first ("group code 10: real is not finite"); empty while it is eOk.
+  const std::string& fault() const { return m_fault; }
 
   // A writing filer has nothing to read.
   Acad::ErrorStatus readItem(resbuf* item) override;
@@ -52,9 +56,11 @@ class DxfOutFiler : public AcDbDxfFiler {
   // The digits a write uses: its own precision, else the filer's (-1: shortest round trip).
   int digits(int prec) const;
   Acad::ErrorStatus reals(int code, const double* values, int count, int prec);
+  void refuse(int code, const char* why);
 
   host::dxf::TagSink& m_sink;
   AcDbDatabase* m_db;
+  std::string m_fault;
 };
 
 }  // namespace host::io

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "toolkit/module_state.h"
 #include "host/ed/mainwindow.h"
 #include "host/win/pathmap.h"
@@ -48,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Values, RunVersion,
                          testing::Values(RunVerCase{nullptr, 0}, RunVerCase{"4", 1},
                                          RunVerCase{"04", 1}, RunVerCase{" 4 ", 1},
                                          RunVerCase{"3", 0}, RunVerCase{"abc", 0},
-                                         RunVerCase{"4abc", 1}, RunVerCase{"-4", 0}));
+                                         RunVerCase{"4abc", 1}, RunVerCase{"-4", 0}),
+                         [](const testing::TestParamInfo<RunVerCase>& info) {
+                           if (!info.param.value) return std::string("NoKey");
+                           std::string name = "Value_";
+                           for (const char* c = info.param.value; *c; ++c)
+                             name += *c == ' ' ? std::string("Blank")
+                                     : *c == '-' ? std::string("Minus")
+                                                 : std::string(1, *c);
+                           return name;
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/suite_bridge.h"
+#include "host/db/wipeout.h"
 #include "host/win/process.h"
 #include "host/win/topwindows.h"
 #include "support/session_fixture.h"
@@ -84,6 +85,17 @@ TEST_F(SuiteBridge, NoInstallFolderStartsNothingAndTheTemplateSaysSo) {
   s.run("OpenGKPMTL");
   EXPECT_TRUE(host::win::startedPrograms().empty());
   EXPECT_NE(s.commandLine().find("系统配置错误，无法找到文件路径!"), std::string::npos);
+}
+
+// The two switches run the host's WIPEOUT with its Frames option, as a user would type them.
+TEST(WipeoutSwitches, OffHidesAndOnShowsTheFramesOfAllWipeouts) {
+  testsupport::ModuleSession s;
+  ASSERT_TRUE(host::db::wipeoutFramesShown());
+  ASSERT_TRUE(s.run("WipeoutOff"));
+  EXPECT_FALSE(host::db::wipeoutFramesShown()) << s.commandLine();
+  ASSERT_TRUE(s.run("wipeouton"));
+  EXPECT_TRUE(host::db::wipeoutFramesShown()) << s.commandLine();
+  EXPECT_TRUE(s.session().input().empty()) << "each command took its own answers";
 }
 
 }  // namespace

@@ -106,6 +106,65 @@ TEST(TukuangData, DwgFilingRestoresEveryMemberAndTheGridReadsBackOff) {
   EXPECT_TRUE(out.atEnd());
 }
 
+// A frame in a drawing with both blocks attached, filed as a drawing file files it (ids as
+// handles), read into a new frame and filed again: the same record, block ids and the two
+// reserved members included (given values of their own here, since nothing else sets them).
+TEST(TukuangData, DwgFilingKeepsRealBlockIdsAndTheReservedMembers) {
+  ModuleSession s;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  CTukuang f = a1Frame();
+  f.insertAttachedBlock("tk_dl_1.dwg", 584, 10, 0, 1, 1, nullptr, db, 0);
+  f.insertAttachedBlock("JBL.dwg", 25, 10, 0, 1, 1, nullptr, db, 1);
+  ASSERT_FALSE(f.titleBarId().isNull());
+  ASSERT_FALSE(f.cornerLabelId().isNull());
+  ASSERT_NE(f.titleBarId(), f.cornerLabelId());
+
+  host::db::MemoryDwgFiler filed(AcDb::kFileFiler, db);
+  ASSERT_EQ(f.AcDbEntity::dwgOutFields(&filed), Acad::eOk);
+  AcGePoint3d p, ul, tb;
+  double a, b, c, L, tbxk, tkxk, fgxk;
+  Adesk::Boolean hql, jbl, tbl;
+  f.getInsertPoint(p); f.getUpperLeftCorner(ul); f.getTitleBarCorner(tb);
+  f.getBindingMargin(a); f.getHeight(b); f.getMargin(c); f.getLength(L);
+  f.getTitleBarLineWidth(tbxk); f.getFrameLineWidth(tkxk); f.getDividingLineWidth(fgxk);
+  f.getShowCountersignBar(hql); f.getShowCornerLabelBar(jbl); f.getShowTitleBar(tbl);
+  filed.writeDouble(-12.75);  // the reserved real
+  filed.writeDouble(a);
+  filed.writeDouble(b);
+  filed.writePoint3d(p);
+  filed.writeDouble(c);
+  filed.writeDouble(fgxk);
+  filed.writeBoolean(hql);
+  filed.writeBoolean(jbl);
+  filed.writeDouble(L);
+  filed.writeDouble(tbxk);
+  filed.writeDouble(tkxk);
+  filed.writeInt16(f.getSheetSize());
+  filed.writeInt16(f.getLengthening());
+  filed.writeBoolean(tbl);
+  filed.writePoint3d(ul);
+  filed.writePoint3d(tb);
+  filed.writeHardPointerId(AcDbHardPointerId(f.cornerLabelId()));
+  filed.writeHardPointerId(AcDbHardPointerId(f.titleBarId()));
+  filed.writeInt16(-321);  // the reserved short
+
+  // The frame files exactly this record itself, reserved members aside.
+  host::db::MemoryDwgFiler own(AcDb::kFileFiler, db);
+  ASSERT_EQ(f.dwgOutFields(&own), Acad::eOk);
+  EXPECT_EQ(own.bytes().size(), filed.bytes().size());
+
+  CTukuang back;
+  filed.rewind();
+  ASSERT_EQ(back.dwgInFields(&filed), Acad::eOk);
+  EXPECT_TRUE(filed.atEnd());
+  EXPECT_EQ(back.titleBarId(), f.titleBarId());
+  EXPECT_EQ(back.cornerLabelId(), f.cornerLabelId());
+  EXPECT_EQ(filedValues(back), filedValues(f));
+  host::db::MemoryDwgFiler again(AcDb::kFileFiler, db);
+  ASSERT_EQ(back.dwgOutFields(&again), Acad::eOk);
+  EXPECT_EQ(again.bytes(), filed.bytes()) << "reserved members and ids written back unchanged";
+}
+
 TEST(TukuangData, OnlyTheWblockCloneFilerCarriesTheOwner) {
   ModuleSession s;
   CTukuang f = a1Frame();

@@ -3,6 +3,7 @@
 #include "host/db/filers.h"
 #include "host/ed/drag.h"
 #include "host/ed/selection.h"
+#include "host/ed/sysvars.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/rxclass.h"
 #include "support/session_fixture.h"
@@ -16,7 +17,10 @@ class Marker : public AcDbEntity {
  public:
   ACRX_DECLARE_MEMBERS(Marker);
   AcGePoint3d at;
+  static inline std::vector<short> osmodeWhileDrawn;  // OSMODE each time the drag drew it
   Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override {
+    resbuf rb{};
+    if (acedGetVar("OSMODE", &rb) == RTNORM) osmodeWhileDrawn.push_back(rb.resval.rint);
     AcGePoint3d pts[2] = {at, at + AcGeVector3d(1, 0, 0)};
     mode->geometry().polyline(2, pts);
     return Adesk::kTrue;
@@ -86,6 +90,18 @@ TEST_F(DragMove, ALockedHeightKeepsTheSymbolThereWhileThePointHoldsTheCursor) {
   EXPECT_EQ(out[1], 80);
   EXPECT_EQ(osmode(), 33);
   EXPECT_EQ(host::ed::openSelectionSets(), 0);
+}
+
+// The drag snaps to end, middle, intersection, perpendicular and nearest points, and the
+// user's own modes come back afterwards.
+TEST_F(DragMove, SnapModesOfTheDragHoldOnlyWhileItRuns) {
+  Marker::osmodeWhileDrawn.clear();
+  queueDrag(s->session(), "5,5", "40,80");
+  double out[2] = {0, 0};
+  dragMoveEntities(ids, out);
+  ASSERT_FALSE(Marker::osmodeWhileDrawn.empty()) << "the drag draws the symbol at each sample";
+  for (short mode : Marker::osmodeWhileDrawn) EXPECT_EQ(mode, 675);
+  EXPECT_EQ(osmode(), 33);
 }
 
 TEST_F(DragMove, WithoutALockTheSymbolEndsAtThePickedPoint) {

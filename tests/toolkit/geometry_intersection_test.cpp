@@ -36,6 +36,13 @@ const SegmentRow kSegmentRows[] = {
     {"one slanted line, overlapping", 0, 0, 4, 4, 2, 2, 6, 6, 2, 0, 0},
     {"one line, apart", 0, 0, 4, 0, 6, 0, 9, 0, 0, 0, 0},
     {"disjoint", 0, 0, 1, 1, 5, 5, 6, 7, 0, 0, 0},
+    // A segment of zero length is a point: it meets the other once where it lies on it.
+    {"a point on the segment", 0, 0, 10, 0, 5, 0, 5, 0, 1, 5, 0},
+    {"a point on a slanted segment", 0, 0, 4, 4, 2, 2, 2, 2, 1, 2, 2},
+    {"a point at an end", 0, 0, 10, 0, 10, 0, 10, 0, 1, 10, 0},
+    {"a point off the segment", 0, 0, 10, 0, 5, 0.5, 5, 0.5, 0, 0, 0},
+    {"a point on the line past the end", 0, 0, 10, 0, 12, 0, 12, 0, 0, 0, 0},
+    {"two equal points", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
 };
 
 TEST(GeometrySegments, SegmentIntersection) {

@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/xrecord.h"
+#include "host/ed/commandstack.h"
 #include "host/rx/rxdictionary.h"
 #include "support/session_fixture.h"
 #include "toolkit/settings_readers.h"
@@ -160,15 +161,40 @@ TEST(MakeFolder, EntersOrCreatesAndReportsFailure) {
   std::filesystem::current_path(saved);
 }
 
-TEST(TitleBlockPoint, WritesThePointAndHandsTheDatabaseOn) {
+// What CTKFD found when writeTitleBlockPoint ran it: the point in the ini and the database in
+// the service dictionary, both there before the command starts.
+struct FrameFromDataSeen {
+  int runs = 0;
+  std::string x, y;
+  AcRxObject* db = nullptr;
+  std::filesystem::path drawIni;
+};
+FrameFromDataSeen g_seen;
+
+void recordFrameFromData() {
+  ++g_seen.runs;
+  g_seen.x = testsupport::iniValue(g_seen.drawIni, "TUKUANG_DATA", "PT_X");
+  g_seen.y = testsupport::iniValue(g_seen.drawIni, "TUKUANG_DATA", "PT_Y");
+  g_seen.db = acrxServiceDictionary->at("TALVO_DB");
+}
+
+TEST(TitleBlockPoint, WritesThePointAndHandsTheDatabaseOnToCtkfd) {
   ModuleSession s;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  writeTitleBlockPoint(AcGePoint3d(12.345, -7.5, 3), db);
-  EXPECT_EQ(testsupport::iniValue(s.ini("Draw.ini"), "TUKUANG_DATA", "PT_X"), "12.35");
-  EXPECT_EQ(testsupport::iniValue(s.ini("Draw.ini"), "TUKUANG_DATA", "PT_Y"), "-7.50");
-  EXPECT_EQ(acrxServiceDictionary->at("TALVO_DB"), db);
-  EXPECT_NE(s.commandLine().find("CREATETUKUANGFROMDATA"), std::string::npos);
+  g_seen = FrameFromDataSeen{};
+  g_seen.drawIni = s.ini("Draw.ini");
+  // CTKFD by its local name, standing in for the module's own: it records what it finds.
+  ASSERT_EQ(acedRegCmds->removeCmd("TALVO_TOOL", "CREATETUKUANGFROMDATA"), Acad::eOk);
+  ASSERT_EQ(acedRegCmds->addCommand("TEST_CTKFD", "CREATETUKUANGFROMDATA", "CTKFD", 0,
+                                    recordFrameFromData, nullptr, -1, nullptr),
+            Acad::eOk);
+  AcDbDatabase side(true, true);
+  writeTitleBlockPoint(AcGePoint3d(12.345, -7.5, 3), &side);
+  EXPECT_EQ(g_seen.runs, 1) << s.commandLine();
+  EXPECT_EQ(g_seen.x, "12.35");
+  EXPECT_EQ(g_seen.y, "-7.50");
+  EXPECT_EQ(g_seen.db, &side) << "the database given, not the working one";
   acrxServiceDictionary->remove("TALVO_DB");
+  acedRegCmds->removeGroup("TEST_CTKFD");
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "host/gi/primitive.h"
 #include "host/session/session.h"
 #include "support/paths.h"
-#include "test_dxf_filer.h"
+#include "support/test_dxf_filer.h"
 
 namespace annottest {
+
+using testsupport::TestDxfFiler;
 
 // A run of straight segments through its points, closed unless told otherwise.
 class TestOutline : public AcDbEntity {

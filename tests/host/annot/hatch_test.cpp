@@ -540,26 +540,7 @@ TEST_F(Hatches, BrokenInputIsRefusedWithAStatus) {
   TestDxfFiler full(db);
   ASSERT_EQ(hatch->dxfOutFields(&full), Acad::eOk);
   TestDxfFiler cut(db);
-  for (int i = 0; i < full.find(92, 1) + 3; ++i) {
-    const Group& g = full.groups()[i];
-    switch (g.kind) {
-      case Group::kString:
-        cut.writeString(static_cast<AcDb::DxfCode>(g.code), g.text.c_str());
-        break;
-      case Group::kReal:
-        cut.writeDouble(static_cast<AcDb::DxfCode>(g.code), g.real);
-        break;
-      case Group::kInt:
-        cut.writeInt32(static_cast<AcDb::DxfCode>(g.code), g.integer);
-        break;
-      case Group::kPoint:
-        cut.writePoint3d(static_cast<AcDb::DxfCode>(g.code), g.point);
-        break;
-      case Group::kId:
-        cut.writeObjectId(static_cast<AcDb::DxfCode>(g.code), g.id);
-        break;
-    }
-  }
+  for (int i = 0; i < full.find(92, 1) + 3; ++i) cut.groups().push_back(full.groups()[i]);
   cut.rewind();
   AcDbHatch read;
   EXPECT_EQ(read.dxfInFields(&cut), Acad::eBadDxfSequence);

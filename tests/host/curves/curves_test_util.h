@@ -19,6 +19,7 @@
 #include "host/ge/scale3d.h"
 #include "host/ge/vector2d.h"
 #include "host/gi/recorder.h"
+#include "support/test_dxf_filer.h"
 
 namespace curvetest {
 
@@ -34,151 +35,6 @@ inline void expectBoxNear(const AcDbExtents& box, const AcGePoint3d& lo, const A
   expectPointNear(box.minPoint(), lo, tol);
   expectPointNear(box.maxPoint(), hi, tol);
 }
-
-// A DXF filer over a list of groups in memory: what is written can be looked at and read back.
-// Points are one group each, as the reading side of a filer gives them.
-class MemoryDxfFiler : public AcDbDxfFiler {
- public:
-  struct Group {
-    int code = 0;
-    double v[3] = {0, 0, 0};
-    long long integer = 0;
-    std::string text;
-    Adesk::IntPtr id = 0;
-    bool isId = false;  // written as an object id: read back as one, whatever the code
-  };
-  std::vector<Group> groups;
-
-  void rewind() { m_pos = 0; resetFilerStatus(); }
-  // The codes in order, and the groups of one code.
-  std::vector<int> codes() const {
-    std::vector<int> out;
-    for (const Group& g : groups) out.push_back(g.code);
-    return out;
-  }
-  std::vector<Group> all(int code) const {
-    std::vector<Group> out;
-    for (const Group& g : groups)
-      if (g.code == code) out.push_back(g);
-    return out;
-  }
-  // The codes after the subclass marker with this name, up to the next marker or the end.
-  std::vector<int> codesOf(const char* subclass) const {
-    std::vector<int> out;
-    bool in = false;
-    for (const Group& g : groups) {
-      if (g.code == 100) {
-        in = g.text == subclass;
-        continue;
-      }
-      if (in) out.push_back(g.code);
-    }
-    return out;
-  }
-
-  Acad::ErrorStatus readItem(resbuf* item) override {
-    if (m_pos >= groups.size()) return Acad::eEndOfFile;
-    const Group& g = groups[m_pos++];
-    item->restype = static_cast<short>(g.code);
-    item->rbnext = nullptr;
-    if (g.isId) {
-      item->resval.rlname[0] = g.id;
-      item->resval.rlname[1] = 0;
-      return Acad::eOk;
-    }
-    switch (resbufKind(g.code)) {
-      case ResbufKind::Real: item->resval.rreal = g.v[0]; break;
-      case ResbufKind::Point: std::memcpy(item->resval.rpoint, g.v, sizeof g.v); break;
-      case ResbufKind::Short: item->resval.rint = static_cast<short>(g.integer); break;
-      case ResbufKind::Long: item->resval.rlong = static_cast<Adesk::Int32>(g.integer); break;
-      case ResbufKind::Int64: item->resval.mnInt64 = g.integer; break;
-      case ResbufKind::String: item->resval.rstring = acutNewString(g.text.c_str()); break;
-      case ResbufKind::Name: item->resval.rlname[0] = g.id; item->resval.rlname[1] = 0; break;
-      default: break;
-    }
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus pushBackItem() override {
-    if (m_pos > 0) --m_pos;
-    return Acad::eOk;
-  }
-  bool atSubclassData(const char* name) override {
-    if (m_pos < groups.size() && groups[m_pos].code == 100 && groups[m_pos].text == name) {
-      ++m_pos;
-      return true;
-    }
-    return false;
-  }
-  bool atEOF() override { return m_pos >= groups.size(); }
-  bool atEndOfObject() override { return m_pos >= groups.size(); }
-
-  Acad::ErrorStatus writeString(AcDb::DxfCode code, const char* value) override {
-    Group g;
-    g.code = code;
-    g.text = value ? value : "";
-    return add(g);
-  }
-  Acad::ErrorStatus writeInt16(AcDb::DxfCode code, Adesk::Int16 value) override { return integer(code, value); }
-  Acad::ErrorStatus writeInt32(AcDb::DxfCode code, Adesk::Int32 value) override { return integer(code, value); }
-  Acad::ErrorStatus writeInt64(AcDb::DxfCode code, Adesk::Int64 value) override { return integer(code, value); }
-  Acad::ErrorStatus writeDouble(AcDb::DxfCode code, double value, int) override {
-    return reals(code, value, 0, 0);
-  }
-  Acad::ErrorStatus writePoint2d(AcDb::DxfCode code, const AcGePoint2d& p, int) override {
-    return reals(code, p.x, p.y, 0);
-  }
-  Acad::ErrorStatus writePoint3d(AcDb::DxfCode code, const AcGePoint3d& p, int) override {
-    return reals(code, p.x, p.y, p.z);
-  }
-  Acad::ErrorStatus writeVector2d(AcDb::DxfCode code, const AcGeVector2d& v, int) override {
-    return reals(code, v.x, v.y, 0);
-  }
-  Acad::ErrorStatus writeVector3d(AcDb::DxfCode code, const AcGeVector3d& v, int) override {
-    return reals(code, v.x, v.y, v.z);
-  }
-  Acad::ErrorStatus writeScale3d(AcDb::DxfCode code, const AcGeScale3d& s, int) override {
-    return reals(code, s.sx, s.sy, s.sz);
-  }
-  Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) override {
-    Group g;
-    g.code = code;
-    g.id = id.asOldId();
-    g.isId = true;
-    return add(g);
-  }
-  Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary&) override {
-    Group g;
-    g.code = code;
-    return add(g);
-  }
-  Acad::ErrorStatus writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& h) override {
-    Group g;
-    g.code = code;
-    g.text = h.str();
-    return add(g);
-  }
-
- private:
-  Acad::ErrorStatus add(const Group& g) {
-    groups.push_back(g);
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus integer(int code, long long value) {
-    Group g;
-    g.code = code;
-    g.integer = value;
-    return add(g);
-  }
-  Acad::ErrorStatus reals(int code, double x, double y, double z) {
-    Group g;
-    g.code = code;
-    g.v[0] = x;
-    g.v[1] = y;
-    g.v[2] = z;
-    return add(g);
-  }
-  size_t m_pos = 0;
-};
 
 // What the entity draws, in world coordinates.
 inline std::vector<host::gi::Primitive> draw(AcDbEntity& entity) {
@@ -265,7 +121,7 @@ std::unique_ptr<T> dwgRoundTrip(const T& entity) {
 
 // A new entity of the class T read from the entity's DXF groups; the groups are kept.
 template <class T>
-std::unique_ptr<T> dxfRoundTrip(const T& entity, MemoryDxfFiler& filer) {
+std::unique_ptr<T> dxfRoundTrip(const T& entity, testsupport::TestDxfFiler& filer) {
   EXPECT_EQ(entity.dxfOutFields(&filer), Acad::eOk);
   filer.rewind();
   auto copy = std::make_unique<T>();

@@ -20,7 +20,7 @@
 
 using curvetest::dwgBytes;
 using curvetest::expectPointNear;
-using curvetest::MemoryDxfFiler;
+using testsupport::TestDxfFiler;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -56,30 +56,35 @@ void expectDwgRoundTrip(const T& entity) {
 // reals equal up to rounding (object coordinates go through a change of axes).
 template <class T>
 void expectDxfRoundTrip(const T& entity) {
-  MemoryDxfFiler filer, again;
+  TestDxfFiler filer, again;
   const auto copy = curvetest::dxfRoundTrip(entity, filer);
   ASSERT_EQ(copy->dxfOutFields(&again), Acad::eOk);
   ASSERT_EQ(again.codes(), filer.codes());
-  for (size_t i = 0; i < filer.groups.size(); ++i) {
-    const auto &a = filer.groups[i], &b = again.groups[i];
+  for (size_t i = 0; i < filer.groups().size(); ++i) {
+    const auto &a = filer.groups()[i], &b = again.groups()[i];
+    EXPECT_EQ(a.kind, b.kind) << "group " << a.code;
     EXPECT_EQ(a.integer, b.integer) << "group " << a.code;
     EXPECT_EQ(a.text, b.text) << "group " << a.code;
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(a.v[k], b.v[k], 1e-12 * std::max(1.0, std::fabs(a.v[k])));
+    EXPECT_NEAR(a.real, b.real, 1e-12 * std::max(1.0, std::fabs(a.real))) << "group " << a.code;
+    for (unsigned k = 0; k < 3; ++k)
+      EXPECT_NEAR(a.point[k], b.point[k], 1e-12 * std::max(1.0, std::fabs(a.point[k])));
   }
 }
 
-MemoryDxfFiler::Group group(int code, double x = 0, double y = 0, double z = 0) {
-  MemoryDxfFiler::Group g;
+// A group as a file gives it: a point, a real or an integer, as its code says.
+TestDxfFiler::Group group(int code, double x = 0, double y = 0, double z = 0) {
+  TestDxfFiler::Group g;
   g.code = code;
-  g.v[0] = x;
-  g.v[1] = y;
-  g.v[2] = z;
-  g.integer = static_cast<long long>(x);
+  switch (resbufKind(code)) {
+    case ResbufKind::Point: g.kind = TestDxfFiler::Group::kPoint; g.point.set(x, y, z); break;
+    case ResbufKind::Real: g.kind = TestDxfFiler::Group::kReal; g.real = x; break;
+    default: g.kind = TestDxfFiler::Group::kInt; g.integer = static_cast<long long>(x); break;
+  }
   return g;
 }
 
-MemoryDxfFiler::Group marker(const char* name) {
-  MemoryDxfFiler::Group g;
+TestDxfFiler::Group marker(const char* name) {
+  TestDxfFiler::Group g;
   g.code = 100;
   g.text = name;
   return g;
@@ -142,33 +147,33 @@ TEST(CurveFiling, DxfGroupsReadBackToTheSameEntity) {
 }
 
 TEST(CurveFiling, LineAndCircleGroups) {
-  MemoryDxfFiler filer;
+  TestDxfFiler filer;
   AcDbLine({1, 2, 3}, {4, 5, 6}).dxfOutFields(&filer);
   EXPECT_EQ(filer.codesOf("AcDbLine"), (std::vector<int>{10, 11}));  // defaults left out
 
   // A circle keeps its centre in the object coordinates of its normal.
-  MemoryDxfFiler c;
+  TestDxfFiler c;
   AcDbCircle circle({1, 2, 3}, {0, 0, -1}, 4.0);
   circle.setThickness(0.5);
   circle.dxfOutFields(&c);
   EXPECT_EQ(c.codesOf("AcDbCircle"), (std::vector<int>{39, 10, 40, 210}));
   const auto center = c.all(10).at(0);
-  EXPECT_EQ(center.v[0], -1.0);
-  EXPECT_EQ(center.v[1], 2.0);
-  EXPECT_EQ(center.v[2], -3.0);
+  EXPECT_EQ(center.point.x, -1.0);
+  EXPECT_EQ(center.point.y, 2.0);
+  EXPECT_EQ(center.point.z, -3.0);
 }
 
 TEST(CurveFiling, ArcAnglesGoOutInDegreesAfterTheCircleGroups) {
-  MemoryDxfFiler filer;
+  TestDxfFiler filer;
   AcDbArc({0, 0, 0}, 2.0, kPi / 2, kPi).dxfOutFields(&filer);
   EXPECT_EQ(filer.codesOf("AcDbCircle"), (std::vector<int>{10, 40}));
   EXPECT_EQ(filer.codesOf("AcDbArc"), (std::vector<int>{50, 51}));
-  EXPECT_NEAR(filer.all(50).at(0).v[0], 90.0, 1e-12);
-  EXPECT_NEAR(filer.all(51).at(0).v[0], 180.0, 1e-12);
+  EXPECT_NEAR(filer.all(50).at(0).real, 90.0, 1e-12);
+  EXPECT_NEAR(filer.all(51).at(0).real, 180.0, 1e-12);
 }
 
 TEST(CurveFiling, PolylineGroupsFollowTheFormat) {
-  MemoryDxfFiler filer;
+  TestDxfFiler filer;
   AcDbPolyline pl;
   pl.addVertexAt(0, AcGePoint2d(0, 0), 0.5);
   pl.addVertexAt(1, AcGePoint2d(10, 0));
@@ -179,10 +184,10 @@ TEST(CurveFiling, PolylineGroupsFollowTheFormat) {
   EXPECT_EQ(filer.codesOf("AcDbPolyline"), (std::vector<int>{90, 70, 43, 38, 10, 42, 10}));
   EXPECT_EQ(filer.all(90).at(0).integer, 2);
   EXPECT_EQ(filer.all(70).at(0).integer, 1);
-  EXPECT_EQ(filer.all(43).at(0).v[0], 0.25);
+  EXPECT_EQ(filer.all(43).at(0).real, 0.25);
 
   // Widths of their own go out per vertex, and the constant width is left out.
-  MemoryDxfFiler wide;
+  TestDxfFiler wide;
   const auto full = fullPolyline();
   full->dxfOutFields(&wide);
   EXPECT_EQ(wide.codesOf("AcDbPolyline"),
@@ -191,14 +196,14 @@ TEST(CurveFiling, PolylineGroupsFollowTheFormat) {
 }
 
 TEST(CurveFiling, PolylineReadingToleratesOptionalGroupsAndStopsAtForeignOnes) {
-  MemoryDxfFiler filer;
-  filer.groups = {marker("AcDbEntity"), marker("AcDbPolyline"), group(70, 1),
+  TestDxfFiler filer;
+  filer.groups() = {marker("AcDbEntity"), marker("AcDbPolyline"), group(70, 1),
                   group(10, 1, 2),      group(91, 7),           group(41, 3),
                   group(10, 5, 6),      group(42, -0.5),        group(10, 9, 9)};
-  MemoryDxfFiler::Group xdata;
+  TestDxfFiler::Group xdata;
   xdata.code = 1001;
   xdata.text = "APP";
-  filer.groups.push_back(xdata);
+  filer.groups().push_back(xdata);
   AcDbPolyline pl;
   pl.addVertexAt(0, AcGePoint2d(100, 100));
   ASSERT_EQ(pl.dxfInFields(&filer), Acad::eOk);
@@ -218,7 +223,7 @@ TEST(CurveFiling, PolylineReadingToleratesOptionalGroupsAndStopsAtForeignOnes) {
 }
 
 TEST(CurveFiling, SplineGroupsHoldControlPointsKnotsAndFitPoints) {
-  MemoryDxfFiler filer;
+  TestDxfFiler filer;
   AcDbSpline s(fitPoints());
   s.dxfOutFields(&filer);
   const auto num = [&](int code) { return filer.all(code).at(0).integer; };
@@ -232,11 +237,11 @@ TEST(CurveFiling, SplineGroupsHoldControlPointsKnotsAndFitPoints) {
   EXPECT_EQ(filer.all(210).size(), 1u);
 
   // Fit points alone are fitted again to the same curve.
-  MemoryDxfFiler fitOnly;
-  fitOnly.groups = {marker("AcDbSpline"), group(70, 8), group(71, 3), group(74, 3), group(44, 0)};
+  TestDxfFiler fitOnly;
+  fitOnly.groups() = {marker("AcDbSpline"), group(70, 8), group(71, 3), group(74, 3), group(44, 0)};
   for (int i = 0; i < 3; ++i) {
     const AcGePoint3d p = fitPoints()[i];
-    fitOnly.groups.push_back(group(11, p.x, p.y, p.z));
+    fitOnly.groups().push_back(group(11, p.x, p.y, p.z));
   }
   AcDbSpline read;
   ASSERT_EQ(read.dxfInFields(&fitOnly), Acad::eOk);

@@ -2,6 +2,7 @@
 // console's --open, --save and --svg.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,25 @@ TEST_F(DrawingFiles, AFailedSaveLeavesTheEarlierFileWhole) {
   // A folder that does not exist.
   EXPECT_EQ(sample->saveAs(gb(dir / "no" / "such" / "x.dxf").c_str()), Acad::eFileAccessErr);
   EXPECT_EQ(sample->saveAs(""), Acad::eInvalidInput);
+}
+
+TEST_F(DrawingFiles, AValueNoReaderTakesBackRefusesTheSaveNamingTheEntityAndItsLayer) {
+  const fs::path file = dir / "keep.dxf";
+  put(file, "the earlier drawing");
+  // Setters refuse such values; a custom entity can still hold one.
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(acdbOpenObject(model, sample->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* line = new DxfTestLine(AcGePoint3d(std::nan(""), 0, 0), AcGePoint3d(1, 1, 0));
+  AcDbObjectId id;
+  ASSERT_EQ(model->appendAcDbEntity(id, line), Acad::eOk);
+  ASSERT_EQ(line->setLayer("地层"), Acad::eOk);
+  line->close();
+  model->close();
+  EXPECT_NE(sample->saveAs(gb(file).c_str()), Acad::eOk);
+  EXPECT_EQ(slurp(file), "the earlier drawing");
+  EXPECT_TRUE(noted("DxfTestLine " + id.handle().str() +
+                    " on layer 地层 cannot be written: group code 10: real is not finite"))
+      << host::transcript().commandLine();
 }
 
 struct ConsoleRun {

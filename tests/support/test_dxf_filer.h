@@ -1,8 +1,9 @@
 #pragma once
 // A group-code filer over a list of groups in memory: what an object writes can be inspected
-// and read back by the same or another object. Object ids stay ids (the file layer's mapping of
-// names and handles is not part of it), reals and points keep every bit, and, as with a drawing
-// file, a group of another object is never reached: the list is one object's groups.
+// and read back by the same or another object, and a test can hand it groups of its own. Object
+// ids stay ids (the file layer's mapping of names and handles is not part of it), reals and
+// points keep every bit, and, as with a drawing file, a group of another object is never
+// reached: the list is one object's groups.
 //
 // The entity base's layer (8) and linetype (6) groups are left out when reading: turning names
 // into ids is the file layer's business, and the entity then takes the drawing's current ones.
@@ -12,15 +13,15 @@
 #include "host/db/filers.h"
 #include "host/ge/point3d.h"
 
-namespace annottest {
+namespace testsupport {
 
-struct Group {
-  enum Kind { kString, kReal, kInt, kPoint, kId };
+struct DxfGroup {
+  enum Kind { kString, kReal, kInt, kPoint, kId, kBinary };
   int code = 0;
   Kind kind = kString;
-  std::string text;
+  std::string text;  // a string, or a binary chunk's bytes
   double real = 0.0;
-  long integer = 0;
+  long long integer = 0;
   AcGePoint3d point;
   bool flat = false;  // a point of two coordinates
   AcDbObjectId id;
@@ -28,10 +29,16 @@ struct Group {
 
 class TestDxfFiler : public AcDbDxfFiler {
  public:
+  using Group = DxfGroup;
   explicit TestDxfFiler(AcDbDatabase* db = nullptr) : m_db(db) {}
 
   const std::vector<Group>& groups() const { return m_groups; }
+  std::vector<Group>& groups() { return m_groups; }  // for input made by hand
   std::vector<int> codes() const;
+  // The groups of one code, in order.
+  std::vector<Group> all(int code) const;
+  // The codes after the subclass marker with this name, up to the next marker or the end.
+  std::vector<int> codesOf(const char* subclass) const;
   // The groups as the drawing format's lines (code, value), for messages.
   std::string text() const;
   // Index of the n-th group of a code (from 0), or -1.
@@ -76,4 +83,4 @@ class TestDxfFiler : public AcDbDxfFiler {
   AcDbDatabase* m_db;
 };
 
-}  // namespace annottest
+}  // namespace testsupport

@@ -1,5 +1,6 @@
-#include "test_dxf_filer.h"
+#include "support/test_dxf_filer.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -8,7 +9,7 @@
 #include "host/ge/vector2d.h"
 #include "host/ge/vector3d.h"
 
-namespace annottest {
+namespace testsupport {
 
 std::vector<int> TestDxfFiler::codes() const {
   std::vector<int> out;
@@ -38,10 +39,33 @@ std::string TestDxfFiler::text() const {
       case Group::kId:
         s << "id " << g.id.handle().str();
         break;
+      case Group::kBinary:
+        s << g.text.size() << " bytes";
+        break;
     }
     s << "\n";
   }
   return s.str();
+}
+
+std::vector<DxfGroup> TestDxfFiler::all(int code) const {
+  std::vector<Group> out;
+  for (const Group& g : m_groups)
+    if (g.code == code) out.push_back(g);
+  return out;
+}
+
+std::vector<int> TestDxfFiler::codesOf(const char* subclass) const {
+  std::vector<int> out;
+  bool in = false;
+  for (const Group& g : m_groups) {
+    if (g.code == 100) {
+      in = g.text == subclass;
+      continue;
+    }
+    if (in) out.push_back(g.code);
+  }
+  return out;
 }
 
 int TestDxfFiler::find(int code, int n) const {
@@ -100,6 +124,11 @@ Acad::ErrorStatus TestDxfFiler::readItem(resbuf* item) {
     case Group::kId:
       item->resval.rlname[0] = g.id.asOldId();
       break;
+    case Group::kBinary:
+      item->resval.rbinary.clen = static_cast<short>(g.text.size());
+      item->resval.rbinary.buf = static_cast<char*>(std::malloc(g.text.size() + 1));
+      std::memcpy(item->resval.rbinary.buf, g.text.data(), g.text.size());
+      break;
   }
   return Acad::eOk;
 }
@@ -129,7 +158,7 @@ Acad::ErrorStatus TestDxfFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 valu
   Group g;
   g.code = code;
   g.kind = Group::kInt;
-  g.integer = static_cast<long>(value);
+  g.integer = value;
   m_groups.push_back(g);
   return filerStatus();
 }
@@ -181,12 +210,17 @@ Acad::ErrorStatus TestDxfFiler::writeObjectId(AcDb::DxfCode code, const AcDbObje
   return filerStatus();
 }
 
-Acad::ErrorStatus TestDxfFiler::writeBChunk(AcDb::DxfCode, const ads_binary&) {
-  return Acad::eNotImplementedYet;
+Acad::ErrorStatus TestDxfFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
+  Group g;
+  g.code = code;
+  g.kind = Group::kBinary;
+  if (value.buf && value.clen > 0) g.text.assign(value.buf, static_cast<std::size_t>(value.clen));
+  m_groups.push_back(g);
+  return filerStatus();
 }
 
 Acad::ErrorStatus TestDxfFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) {
   return writeString(code, value.str().c_str());
 }
 
-}  // namespace annottest
+}  // namespace testsupport

@@ -1,0 +1,15 @@
+# Fails when a test name that ctest lists holds a printed parameter value (memory bytes that
+# change from run to run) instead of a case name.
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${DIR} OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed")
+endif()
+string(REGEX MATCHALL "[^\n]*(GetParam|byte object)[^\n]*" bad "${listed}")
+if(bad)
+  list(LENGTH bad count)
+  list(GET bad 0 first)
+  message(FATAL_ERROR "${count} test names hold raw parameter values, the first: ${first}")
+endif()
+string(REGEX MATCHALL "Test +#[0-9]+:" names "${listed}")
+list(LENGTH names count)
+message(STATUS "${count} test names, none with raw parameter values")
