@@ -31,9 +31,12 @@ Runs one session of the drawing host with the VESKA.arx module loaded.
   --install DIR   the installation (suite.ini, Support, Ini, Data); default: the sample
                   installation beside the program (../install)
   --module FILE   the module to load; default: VESKA.arx beside the program
-  --open FILE     a drawing (DXF, whatever its extension) to open before the script
+  --open FILE     a drawing to open before the script (DXF or the host's own drawing
+                  file, told by its content whatever its extension)
   --script FILE   the script to run ('-' reads standard input)
-  --save FILE     save the drawing as DXF (release 2004) when the script has run
+  --save FILE     save the drawing when the script has run: a name ending in .dwg gives
+                  the host's own drawing file (read by this host only), any other name
+                  DXF (release 2004)
   --svg FILE      write an SVG view of model space when the script has run (a device or a
                   FIFO such as /dev/stdout is written through, never replaced)
   --sdi           single-document mode (system variable SDI 1): opening a drawing replaces

@@ -133,7 +133,12 @@ const char* scriptHelp() {
                        char CTRL CODE     a typed character
                        ok, cancel         the OK and Cancel buttons
                        dump               print what the dialog shows
-                     A dialog that finds no action left is cancelled.
+                     CTRL is a control's id, or its caption as shown ("确定" for "确定[&O]");
+                     a caption that several controls share is refused with their ids.
+                     "@dialog ID dump" lists every control of the dialog: id, kind,
+                     caption or text, state. A dialog that finds no action left is
+                     cancelled. What OK accepts is written back as the module does it,
+                     into the installation's ini files (Draw.ini).
     @window "TITLE" [iconic]
                      puts a top-level window of another program on the desktop
 )";

@@ -1,9 +1,10 @@
 #include "resources/module_resources.h"
 
 #include "resources/frame_dialog_template.h"
+#include "resources/legend_dialog_template.h"
 #include "resources/soil_scale_dialog_template.h"
 
 void hostModuleResourceSection(ModuleResourceSection& section) {
-  section.dialogs = {frameDialogTemplate(), soilScaleDialogTemplate()};
+  section.dialogs = {frameDialogTemplate(), soilScaleDialogTemplate(), legendDialogTemplate()};
   section.bitmaps = frameDialogBitmaps();
 }

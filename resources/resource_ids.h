@@ -51,3 +51,28 @@ inline constexpr unsigned IDC_CORNER_LABEL_PICTURE = 2306;
 
 // Controls of the soil linetype scale dialog (IDD_SOIL_LINETYPE_SCALE).
 inline constexpr unsigned IDC_SOIL_SCALE = 2345;
+
+// Controls of the legend dialog (IDD_LEGEND).
+inline constexpr unsigned IDC_LEGEND_CHOSEN_CATEGORIES = 2280;
+inline constexpr unsigned IDC_LEGEND_ALL_CATEGORIES = 2279;
+inline constexpr unsigned IDC_LEGEND_CHOSEN = 2278;
+inline constexpr unsigned IDC_LEGEND_ALL = 2277;
+inline constexpr unsigned IDC_LEGEND_ADD = 2265;
+inline constexpr unsigned IDC_LEGEND_ADD_ALL = 2266;
+inline constexpr unsigned IDC_LEGEND_REMOVE = 2267;
+inline constexpr unsigned IDC_LEGEND_REMOVE_ALL = 2268;
+inline constexpr unsigned IDC_LEGEND_UP = 2269;    // hidden, no handler
+inline constexpr unsigned IDC_LEGEND_DOWN = 2271;  // hidden, no handler
+inline constexpr unsigned IDC_CATEGORY_ADD = 2270;
+inline constexpr unsigned IDC_CATEGORY_ADD_ALL = 2272;
+inline constexpr unsigned IDC_CATEGORY_REMOVE = 2273;
+inline constexpr unsigned IDC_CATEGORY_REMOVE_ALL = 2274;
+inline constexpr unsigned IDC_CATEGORY_UP = 2275;
+inline constexpr unsigned IDC_CATEGORY_DOWN = 2276;
+inline constexpr unsigned IDC_LEGEND_CELL_WIDTH = 2258;
+inline constexpr unsigned IDC_LEGEND_ROW_SPACING = 2259;
+inline constexpr unsigned IDC_LEGEND_CELL_HEIGHT = 2260;
+inline constexpr unsigned IDC_LEGEND_COLUMN_SPACING = 2261;
+inline constexpr unsigned IDC_LEGEND_COUNT = 2262;
+inline constexpr unsigned IDC_LEGEND_COLUMNS = 2263;
+inline constexpr unsigned IDC_LEGEND_SHOW_CODES = 2309;

@@ -1,21 +1,21 @@
 #include "toolkit/entity_makers.h"
 
+#include <memory>
+
 #include "toolkit/hoststrings.h"
 #include "host/db/circle.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/db/solid.h"
-#include "host/mfc/messagebox.h"
+#include "toolkit/messages.h"
 #include "toolkit/model_space.h"
 
 namespace {
 // Appends and closes; an entity the drawing refused is deleted. The new id, or null.
 AcDbObjectId append(AcDbEntity* entity, AcDbDatabase* db) {
   AcDbObjectId id;
-  if (!addToModelSpace(db, entity, id)) {
-    delete entity;
+  if (appendOwnedToModelSpace(std::unique_ptr<AcDbEntity>(entity), id, db) != Acad::eOk)
     return AcDbObjectId::kNull;
-  }
   return id;
 }
 
@@ -27,7 +27,7 @@ void setLineProperties(AcDbPolyline* pl, Adesk::UInt16 colour, const CString& li
     CString message("线型");
     message += linetype;
     message += "没找到.";
-    AfxMessageBox(message, MB_OK);
+    showModuleMessage(message);
   }
   pl->setLinetypeScale(ltScale);
 }

@@ -62,16 +62,59 @@ bool number(const std::string& s, long& value) {
   return errno == 0 && end && *end == '\0';
 }
 
-// The control the action names, when the user can reach it.
+// A caption as the user reads it: without the '&' of its access key and the blanks around
+// it, and also without a trailing access-key mark such as "[&O]" or "(&O)".
+bool captionReads(const CString& caption, const std::string& word) {
+  std::string shown(caption.GetString(), static_cast<std::size_t>(caption.GetLength()));
+  const std::size_t amp = shown.rfind('&');
+  std::string plain;
+  for (char ch : shown)
+    if (ch != '&') plain += ch;
+  // Blanks around a caption are not seen (and a script word holds none).
+  const std::size_t first = plain.find_first_not_of(' '), last = plain.find_last_not_of(' ');
+  if (first != std::string::npos && plain.substr(first, last - first + 1) == word) return true;
+  // "确定[&O]": the mark is the access key's letter in brackets at the end.
+  if (amp != std::string::npos && amp >= 1 && amp + 3 == shown.size() &&
+      (shown[amp - 1] == '[' || shown[amp - 1] == '(') &&
+      (shown.back() == ']' || shown.back() == ')'))
+    return shown.substr(0, amp - 1) == word;
+  return false;
+}
+
+// The control whose caption the word is; a caption that several controls share is refused,
+// naming their ids.
+Window* byCaption(const Action& a, const std::string& word) {
+  std::vector<Window*> found;
+  if (Window* d = findWindow(a.dialog.handle))
+    for (HWND h : d->children) {
+      Window* w = findWindow(h);
+      // Edits and combo boxes show what was typed, lists their entries: no caption.
+      if (w && !w->hasEditText() && !w->isList() && !w->isCombo() && captionReads(w->text, word))
+        found.push_back(w);
+    }
+  if (found.size() == 1) return found.front();
+  if (found.empty()) {
+    a.refuse("no control " + word);
+    return nullptr;
+  }
+  std::string ids;
+  for (const Window* w : found) ids += (ids.empty() ? "" : ", ") + std::to_string(w->id);
+  a.refuse("the caption " + word + " is shared by controls " + ids + ": name one by its id");
+  return nullptr;
+}
+
+// The control the action names (by id, or else by caption), when the user can reach it.
 Window* target(const Action& a) {
   long id = 0;
-  if (a.words.empty() || !number(a.words[0], id)) {
+  if (a.words.empty()) {
     a.refuse("no control named");
     return nullptr;
   }
-  Window* c = findChild(a.dialog.handle, static_cast<UINT>(id));
-  if (!c) a.refuse("no control " + a.words[0]);
-  else if (!c->visible) a.refuse("control " + a.words[0] + " is hidden");
+  Window* c = number(a.words[0], id) ? findChild(a.dialog.handle, static_cast<UINT>(id))
+                                     : byCaption(a, a.words[0]);
+  if (!c && number(a.words[0], id)) a.refuse("no control " + a.words[0]);
+  if (!c) return nullptr;
+  if (!c->visible) a.refuse("control " + a.words[0] + " is hidden");
   else if (!c->enabled) a.refuse("control " + a.words[0] + " is disabled");
   else return c;
   return nullptr;

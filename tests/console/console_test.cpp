@@ -35,6 +35,16 @@ ConsoleRun veska(const std::string& args, const std::string& script = "") {
   return r;
 }
 
+// A copy of the sample installation for runs whose commands write their settings into the
+// ini files (the frame dialog's OK), so the sample stays as the build made it.
+std::filesystem::path installCopy(const testsupport::TempDir& dir) {
+  const std::filesystem::path install = dir / "install";
+  std::filesystem::copy(testsupport::sampleInstall(), install,
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::copy_symlinks);
+  return install;
+}
+
 TEST(Console, RunsAScriptOnTheSampleInstallationAndPrintsUtf8) {
   ConsoleRun r = veska("", "; a comment\nTK\n");
   EXPECT_EQ(r.status, 0) << r.out;
@@ -174,5 +184,31 @@ TEST(Console, SavesTheDrawingTheSessionStartedWithAndSaysWhich) {
             std::string::npos)
       << none.out;
   EXPECT_FALSE(std::filesystem::exists(dir / "out.dxf"));
+}
+
+std::string head(const std::string& file, std::size_t n) {
+  std::ifstream in(file, std::ios::binary);
+  std::string s(n, '\0');
+  in.read(s.data(), static_cast<std::streamsize>(n));
+  s.resize(static_cast<std::size_t>(in.gcount()));
+  return s;
+}
+
+TEST(Console, ADwgNameSavesTheHostsOwnFileWhichOpensAgain) {
+  testsupport::TempDir dir;
+  const std::filesystem::path install = installCopy(dir);
+  const std::string dwg = (dir / "frame.dwg").string(), dxf = (dir / "frame.dxf").string();
+  ConsoleRun r = veska("--install " + install.string() + " --save " + dwg,
+                       "TK\n@dialog 2250 radio 2288\n@dialog 2250 ok\n100,50\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(head(dwg, 16), std::string("SQLite format 3\0", 16));
+  r = veska("--open " + dwg + " --save " + dxf);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(head(dxf, 1 << 20).find("\nCTukuang\n"), std::string::npos);
+  // A damaged file is refused with its fault.
+  std::ofstream(dwg, std::ios::binary | std::ios::trunc) << std::string("SQLite format 3\0garbage", 23);
+  r = veska("--open " + dwg);
+  EXPECT_EQ(r.status, 4) << r.out;
+  EXPECT_NE(r.out.find("the file is damaged"), std::string::npos) << r.out;
 }
 }  // namespace

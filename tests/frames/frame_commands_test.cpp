@@ -205,3 +205,40 @@ TEST(FrameCommands, WtkdOffersTheAutomaticFrameOnceAndWritesTheData) {
 }
 
 }  // namespace
+
+namespace {
+// A frame kept in the host's own drawing file keeps its links to its blocks: after the drawing
+// is reopened EDITK replaces them, as in the session that made it.
+TEST(FrameCommands, AFrameReopenedFromTheHostsOwnFileStillReplacesItsBlocks) {
+  ModuleSession s;
+  act(s.session(), "radio 2288");
+  act(s.session(), "check 2284 1");
+  act(s.session(), "set 2255 tk_dl_1");
+  act(s.session(), "check 2285 1");
+  act(s.session(), "ok");
+  s.session().input().pushText("0,0");
+  ASSERT_TRUE(s.run("TK"));
+  ASSERT_EQ(entitiesOf("AcDbBlockReference").size(), 2u);
+  testsupport::TempDir dir;
+  const std::string file = host::hostPath((dir / "frame.dwg").string());
+  ASSERT_EQ(working()->saveAs(file.c_str()), Acad::eOk);
+  ASSERT_EQ(working()->readDwgFile(file.c_str()), Acad::eOk);
+
+  const auto frames = entitiesOf("CTukuang");
+  ASSERT_EQ(frames.size(), 1u);
+  CTukuang* f = nullptr;
+  ASSERT_EQ(acdbOpenObject(f, frames[0], AcDb::kForRead), Acad::eOk);
+  const AcDbObjectId oldTbl = f->titleBarId(), oldJbl = f->cornerLabelId();
+  f->close();
+  const auto refs = entitiesOf("AcDbBlockReference");
+  ASSERT_EQ(refs.size(), 2u);
+  EXPECT_TRUE((oldTbl == refs[0] && oldJbl == refs[1]) || (oldTbl == refs[1] && oldJbl == refs[0]));
+
+  s.session().input().pushText("300,0.2");  // on the frame's lower border
+  act(s.session(), "ok");
+  ASSERT_TRUE(s.run("EDITK"));
+  EXPECT_TRUE(oldTbl.isErased());
+  EXPECT_TRUE(oldJbl.isErased());
+  EXPECT_EQ(entitiesOf("AcDbBlockReference").size(), 2u);
+}
+}  // namespace

@@ -1,5 +1,7 @@
 // The dialog driver: queued actions as a user's clicks and typing, the notifications the
 // dialog's message map hears of them, refusals, nesting, results, and running out of actions.
+#include <algorithm>
+
 #include "dialog_fixture.h"
 
 namespace dlgtest {
@@ -39,6 +41,27 @@ TEST_F(Driver, ActionsOnDisabledOrHiddenControlsAreRefused) {
   };
   for (const char* n : notes) EXPECT_TRUE(saw(n)) << n << "\n" << transcript();
   EXPECT_EQ(dlg.m_flag, 1) << "no refused action clicked the box";
+}
+
+TEST_F(Driver, AControlIsNamedByItsCaptionAsWellAsByItsId) {
+  CSampleDlg dlg;
+  const INT_PTR result =
+      runSample(dlg, {"click 标志", "radio B", "click 关", "click 无此", "click 确定"});
+  EXPECT_EQ(result, IDOK) << "\"确定\" is the caption of \"确定[&O]\" as the user reads it";
+  EXPECT_EQ(dlg.m_flag, 0) << "the click by caption unchecked the box";
+  EXPECT_NE(std::find(dlg.events.begin(), dlg.events.end(), "mode B"), dlg.events.end());
+  EXPECT_TRUE(saw("[dialog 900] control 关 is disabled: 'click 关' refused")) << transcript();
+  EXPECT_TRUE(saw("[dialog 900] no control 无此: 'click 无此' refused")) << transcript();
+
+  actions(kCountsId, {"check 同名 1", "check 2003 1", "set 2000 1", "set 2001 2", "ok"});
+  watch();
+  CCountsDlg counts;
+  EXPECT_EQ(counts.DoModal(), IDOK);
+  EXPECT_TRUE(saw("[dialog 902] the caption 同名 is shared by controls 2002, 2003: name one by "
+                  "its id: 'check 同名 1' refused"))
+      << transcript();
+  EXPECT_EQ(control(states.back(), 2002).check, 0);
+  EXPECT_EQ(control(states.back(), 2003).check, 1);
 }
 
 TEST_F(Driver, AControlDisabledByAHandlerRefusesTheNextAction) {

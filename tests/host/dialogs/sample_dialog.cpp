@@ -50,6 +50,8 @@ std::vector<DialogTemplate> sampleTemplates() {
   counts.controls = {
       {.id = 2000, .kind = K::kEdit},
       {.id = 2001, .kind = K::kEdit},
+      {.id = 2002, .kind = K::kAutoCheckBox, .caption = "同名"},
+      {.id = 2003, .kind = K::kAutoCheckBox, .caption = "同名"},
       {.id = IDOK, .kind = K::kDefButton, .caption = "确定"},
       {.id = IDCANCEL, .kind = K::kButton, .caption = "取消"},
   };

@@ -133,6 +133,85 @@ Acad::ErrorStatus DxfTestRef::dxfInFields(AcDbDxfFiler* filer) {
   });
 }
 
+Acad::ErrorStatus DxfTestLine::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writePoint3d(start);
+  filer->writePoint3d(end);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestLine::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->readPoint3d(&start);
+  filer->readPoint3d(&end);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestLabel::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writePoint3d(position);
+  filer->writeString(text.c_str());
+  filer->writeHardPointerId(style);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestLabel::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->readPoint3d(&position);
+  filer->readString(text);
+  AcDbHardPointerId id;
+  filer->readHardPointerId(&id);
+  style = id;
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestTag::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(value.c_str());
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestTag::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->readString(value);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestRef::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeHardPointerId(block);
+  filer->writePoint3d(position);
+  filer->writeInt32(static_cast<Adesk::Int32>(tags.size()));
+  for (const AcDbObjectId& tag : tags) filer->writeHardOwnershipId(tag);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DxfTestRef::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  AcDbHardPointerId id;
+  filer->readHardPointerId(&id);
+  block = id;
+  filer->readPoint3d(&position);
+  Adesk::Int32 n = 0;
+  filer->readInt32(&n);
+  if (n < 0 || n > 1000) return Acad::eFilerError;
+  tags.clear();
+  for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcDbHardOwnershipId tag;
+    filer->readHardOwnershipId(&tag);
+    tags.push_back(tag);
+  }
+  return filer->filerStatus();
+}
+
 void registerTestEntities() {
   static const bool done = [] {
     DxfTestLine::rxInit();

@@ -2,7 +2,8 @@
 // Entity classes of a pretend application, registered by the tests: a line that draws
 // itself, a label with a text style (group 7 of AcDbText), a reference to a block (group 2 of
 // AcDbBlockReference) that carries tags as its followers. They file like the platform's
-// entities, so the file reader and writer see custom classes with names of records.
+// entities, so the file reader and writer see custom classes with names of records; their DWG
+// filing keeps the same members for the host's own drawing file.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class DxfTestLine : public AcDbEntity {
   Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 };
 
 class DxfTestLabel : public AcDbEntity {
@@ -28,6 +31,8 @@ class DxfTestLabel : public AcDbEntity {
   AcDbObjectId style;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 };
 
 class DxfTestTag : public AcDbEntity {
@@ -36,6 +41,8 @@ class DxfTestTag : public AcDbEntity {
   std::string value;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 };
 
 class DxfTestRef : public AcDbEntity {
@@ -46,6 +53,8 @@ class DxfTestRef : public AcDbEntity {
   std::vector<AcDbObjectId> tags;  // its followers
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 };
 
 // Registers the classes once (and the reference's followers rule).
