@@ -26,6 +26,7 @@ void UndoHistory::end() {
                              now.textstyle != g.header.textstyle ||
                              now.ltscale != g.header.ltscale || now.celtscale != g.header.celtscale;
   if (g.records.empty() && !headerChanged) m_groups.pop_back();
+  else ++m_changes;
 }
 
 void UndoHistory::objectOpenedForWrite(AcDbObject* obj) {
@@ -83,6 +84,7 @@ bool UndoHistory::undoLast(std::string& name) {
   m_db->setLtscale(g.header.ltscale);
   m_db->setCeltscale(g.header.celtscale);
   name = g.name;
+  ++m_changes;
   return true;
 }
 

@@ -39,6 +39,11 @@ class UndoHistory {
   std::size_t groups() const { return m_groups.size(); }
   void clear() { m_groups.clear(); }
 
+  // Changes since the drawing was last saved or read: each command that changed something
+  // and each undo counts.
+  bool isModified() const { return m_changes != m_savedAt; }
+  void markSaved() { m_savedAt = m_changes; }
+
  private:
   struct Record {
     AcDbObjectId id;
@@ -63,6 +68,7 @@ class UndoHistory {
   AcDbDatabase* m_db;
   std::vector<Group> m_groups;
   int m_depth = 0;
+  unsigned long m_changes = 0, m_savedAt = 0;
 };
 
 }  // namespace host::db

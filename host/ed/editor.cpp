@@ -47,8 +47,12 @@ class UndoGroup {
   AcDbDatabase* m_db;
 };
 
-// Commands that work on the undo record itself are not recorded.
-bool recordsUndo(const std::string& name) { return name != "UNDO" && name != "U"; }
+// Commands that work on the undo record itself, or on whole drawings, are not recorded.
+bool recordsUndo(const std::string& name) {
+  for (const char* n : {"UNDO", "U", "OPEN", "NEW", "SAVEAS", "SAVE", "QSAVE", "CLOSE"})
+    if (name == n) return false;
+  return true;
+}
 
 // An object left open by a command is a bug of the command: name it.
 void reportOpenObjects(const std::string& command) {

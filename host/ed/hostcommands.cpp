@@ -9,6 +9,7 @@
 #include "host/ed/hostcmd_bhatch.h"
 #include "host/ed/hostcmd_draw.h"
 #include "host/ed/hostcmd_explode.h"
+#include "host/ed/hostcmd_files.h"
 #include "host/ed/hostcmd_insert.h"
 #include "host/ed/hostcmd_layer.h"
 #include "host/ed/hostcmd_modify.h"
@@ -83,6 +84,7 @@ void registerStandardCommands() {
   registerLayerCommands();
   registerSetvarCommands();
   registerInsertCommand();
+  registerFileCommands();
 }
 
 }  // namespace host::ed

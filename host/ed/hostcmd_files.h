@@ -1,0 +1,15 @@
+#pragma once
+// Documents from the command line, as scripts run them (file names typed, no file dialogs):
+//   NEW     "Enter template file name or [. (for none)] <.>:" - a new drawing, current;
+//   OPEN    "Enter name of drawing to open:" - the drawing in a new document (in single-
+//           document mode in place of the current one, asked about its changes first);
+//   SAVEAS  "Enter file format [...] <2004>:", then "Save drawing as <name>:"; an existing
+//           file is replaced only when the user says so; the document takes the new name;
+//   QSAVE   saves under the document's name (SAVEAS when it has none);
+//   CLOSE   "Save changes to NAME? [Yes/No/Cancel] <Yes>:" when the drawing has changes
+//           not saved; Cancel (or Esc) keeps it open.
+// The file format follows the file name (a .dxf name is DXF, .dwg the host's own drawing
+// file); the DXF format keyword gives a .dxf name.
+namespace host::ed {
+void registerFileCommands();
+}

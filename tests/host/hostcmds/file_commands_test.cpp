@@ -1,0 +1,80 @@
+// The document commands as a script runs them: several drawings, each saved to its own file,
+// and the question about unsaved changes when one is closed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "host/ed/docman.h"
+#include "host/win/pathmap.h"
+#include "hostcmds_fixture.h"
+
+namespace hostcmdtest {
+namespace {
+
+class FileCommands : public HostCommandTest {
+ protected:
+  std::string path(const char* name) { return (support.path() / name).string(); }
+  // Entities of model space of a drawing file, read back.
+  size_t entitiesIn(const char* name) {
+    AcDbDatabase side(false, true);
+    EXPECT_EQ(side.readDwgFile(host::hostPath(path(name)).c_str()), Acad::eOk) << name;
+    AcDbBlockTableRecord* model = nullptr;
+    if (acdbOpenObject(model, side.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 0;
+    size_t n = 0;
+    for (const AcDbObjectId& id : model->entityIds())
+      if (!id.isErased()) ++n;
+    model->close();
+    return n;
+  }
+  int documents() { return acDocManager->documentCount(); }
+};
+
+TEST_F(FileCommands, TwoDrawingsSavedToTwoFiles) {
+  script({"LINE", "0,0", "10,0", "", "SAVEAS", "", path("one.dwg"), "NEW", "", "CIRCLE", "5,5",
+          "3", "LINE", "0,0", "1,1", "", "SAVEAS", "DXF", "", path("two")});
+  EXPECT_EQ(documents(), 2);
+  EXPECT_EQ(entitiesIn("one.dwg"), 1u);
+  EXPECT_EQ(entitiesIn("two.dxf"), 2u);
+  EXPECT_STREQ(acDocManager->curDocument()->docTitle(), "two.dxf");
+  // QSAVE writes under the document's name; SAVEAS over another file asks first.
+  script({"CIRCLE", "0,0", "1", "QSAVE", "SAVEAS", "", path("one.dwg"), "N"});
+  EXPECT_EQ(entitiesIn("two.dxf"), 3u);
+  EXPECT_EQ(entitiesIn("one.dwg"), 1u);
+  EXPECT_TRUE(saw("\nA drawing with this name already exists."));
+  script({"OPEN", path("one.dwg")});
+  EXPECT_EQ(documents(), 3);
+  EXPECT_STREQ(acDocManager->curDocument()->docTitle(), "one.dwg");
+}
+
+TEST_F(FileCommands, CloseAsksAboutUnsavedChanges) {
+  const struct {
+    std::vector<std::string> answers;
+    int documentsAfter;
+    size_t savedEntities;  // in the file, 0 when it was not written
+  } cases[] = {
+      {{"N"}, 1, 0},
+      {{"_yes", "", "drawing"}, 1, 1},
+      {{"C"}, 2, 0},
+      {{"@esc"}, 2, 0},
+      {{""}, 1, 1},  // Enter: Yes
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(support.path() / "drawing.dwg");
+    std::vector<std::string> lines{"NEW", "", "LINE", "0,0", "1,1", "", "CLOSE"};
+    for (const std::string& a : c.answers) lines.push_back(a == "drawing" ? path("drawing") : a);
+    if (c.answers == std::vector<std::string>{""}) lines.insert(lines.end(), {"", path("drawing")});
+    script(lines);
+    EXPECT_EQ(documents(), c.documentsAfter) << c.answers[0];
+    if (c.savedEntities) EXPECT_EQ(entitiesIn("drawing.dwg"), c.savedEntities) << c.answers[0];
+    else EXPECT_FALSE(std::filesystem::exists(support.path() / "drawing.dwg")) << c.answers[0];
+    while (documents() > 1) script({"CLOSE", "N"});
+  }
+  EXPECT_TRUE(saw("\nSave changes to Drawing1.dwg? [Yes/No/Cancel] <Yes>: "));
+  // Unchanged, or changed and saved: no question.
+  script({"NEW", "", "CLOSE", "NEW", "", "LINE", "0,0", "1,1", "", "SAVEAS", "", path("x"), "CLOSE"});
+  EXPECT_EQ(documents(), 1);
+  EXPECT_EQ(count("Save changes to"), 7u);  // five cases and two closed after them
+}
+
+}  // namespace
+}  // namespace hostcmdtest
