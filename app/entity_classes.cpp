@@ -5,16 +5,18 @@
 #include "symbols/daoyinxian.h"
 #include "symbols/dot_polyline.h"
 #include "symbols/line_polyline.h"
+#include "symbols/soil_line.h"
 #include "symbols/zhezhouxian.h"
 
 // The custom entity classes, in the order the host must know them: CTukuang, CDaoYinXian,
-// CZheZhouXian, CLinePolyline, CDotPolyline, then (as it is built) CSoilLine.
+// CZheZhouXian, CLinePolyline, CDotPolyline, CSoilLine.
 void registerEntityClasses() {
   CTukuang::rxInit();
   CDaoYinXian::rxInit();
   CZheZhouXian::rxInit();
   CLinePolyline::rxInit();
   CDotPolyline::rxInit();
+  CSoilLine::rxInit();
   acrxBuildClassHierarchy();
 }
 
@@ -35,4 +37,5 @@ void unregisterEntityClasses() {
   deleteClass(CZheZhouXian::gpDesc);
   deleteClass(CDotPolyline::gpDesc);
   deleteClass(CLinePolyline::gpDesc);
+  deleteClass(CSoilLine::gpDesc);
 }

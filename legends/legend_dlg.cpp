@@ -34,6 +34,14 @@ std::unordered_set<std::string> nameSet(const CStringArray& list) {
   return set;
 }
 
+// A lookup map keeps about one entry per bucket as it fills, so that a library of many
+// thousand names fills in linear time.
+template <class Map, class Value>
+void setGrowing(Map& map, const char* key, const Value& value) {
+  if (static_cast<UINT>(map.GetCount()) >= map.GetHashTableSize()) map.InitHashTable(map.GetHashTableSize() * 2 + 1);
+  map.SetAt(key, value);
+}
+
 std::vector<int> selectedEntries(const CListBox& list) {
   std::vector<int> items(static_cast<size_t>(std::max(list.GetSelCount(), 0)));
   if (!items.empty()) list.GetSelItems(static_cast<int>(items.size()), items.data());
@@ -159,10 +167,10 @@ void CLegendDlg::readLibrary() {
   CYanXingRec rock;
   if (rock.OpenRecordset(rock.GetSql(g_ProjectKind), 1, 1)) {
     for (HRESULT hr = rock.MoveFirst(); hr == S_OK; hr = rock.MoveNext()) {
-      g_MapYTTL.SetAt(rock.YTMC, rock.YTTL);
-      g_MapTLBL.SetAt(rock.YTMC, rock.TLBL);
-      if (rock.YTDHStatus == DBSTATUS_S_OK) g_MapYTDH.SetAt(rock.YTMC, rock.YTDH);
-      if (rock.YTDJFHStatus == DBSTATUS_S_OK) g_MapYTDJFH.SetAt(rock.YTMC, rock.YTDJFH);
+      setGrowing(g_MapYTTL, rock.YTMC, rock.YTTL);
+      setGrowing(g_MapTLBL, rock.YTMC, rock.TLBL);
+      if (rock.YTDHStatus == DBSTATUS_S_OK) setGrowing(g_MapYTDH, rock.YTMC, rock.YTDH);
+      if (rock.YTDJFHStatus == DBSTATUS_S_OK) setGrowing(g_MapYTDJFH, rock.YTMC, rock.YTDJFH);
       m_allRock.Add(rock.YTMC);
     }
     rock.Close();
@@ -179,7 +187,7 @@ void CLegendDlg::readLibrary() {
     CString seen;
     for (HRESULT hr = codes.MoveFirst(); hr == S_OK; hr = codes.MoveNext()) {
       if (c.map->Lookup(codes.DZFJ, seen)) continue;  // the first row of a name holds
-      c.map->SetAt(codes.DZFJ, codes.DZFJ1);
+      setGrowing(*c.map, codes.DZFJ, codes.DZFJ1);
       c.all->Add(codes.DZFJ);
     }
     codes.Close();
@@ -192,7 +200,7 @@ void CLegendDlg::readLibrary() {
     CString seen;
     for (HRESULT hr = symbols.MoveFirst(); hr == S_OK; hr = symbols.MoveNext()) {
       if (c.map->Lookup(symbols.DZFHMC, seen)) continue;
-      c.map->SetAt(symbols.DZFHMC, symbols.DZTKMC);
+      setGrowing(*c.map, symbols.DZFHMC, symbols.DZTKMC);
       c.all->Add(symbols.DZFHMC);
     }
     symbols.Close();

@@ -1,25 +1,12 @@
 #include "resources/legend_dialog_template.h"
 
+#include "resources/control_templates.h"
+
 namespace {
 using K = ControlKind;
 
 ControlTemplate ctl(UINT id, K kind, const char* caption, DWORD style = 0) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.caption = caption;
-  c.style = style;
-  return c;
-}
-
-ControlTemplate hidden(ControlTemplate c) {
-  c.visible = false;
-  return c;
-}
-
-ControlTemplate disabled(ControlTemplate c) {
-  c.enabled = false;
-  return c;
+  return controlTemplate(id, kind, caption, style);
 }
 
 constexpr DWORD kMultiList = LBS_MULTIPLESEL | LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
@@ -50,8 +37,8 @@ DialogTemplate legendDialogTemplate() {
   c.push_back(ctl(IDC_LEGEND_ADD_ALL, K::kButton, "全添>>"));
   c.push_back(ctl(IDC_LEGEND_REMOVE, K::kButton, "<删除"));
   c.push_back(ctl(IDC_LEGEND_REMOVE_ALL, K::kButton, "<<全删"));
-  c.push_back(hidden(ctl(IDC_LEGEND_UP, K::kButton, "上移")));
-  c.push_back(hidden(ctl(IDC_LEGEND_DOWN, K::kButton, "下移")));
+  c.push_back(hiddenControl(ctl(IDC_LEGEND_UP, K::kButton, "上移")));
+  c.push_back(hiddenControl(ctl(IDC_LEGEND_DOWN, K::kButton, "下移")));
   c.push_back(ctl(IDC_STATIC, K::kStatic, "已选图例"));
   c.push_back(ctl(IDC_LEGEND_CHOSEN, K::kListBox, "", kMultiList));
   c.push_back(ctl(IDC_STATIC, K::kStatic, "图例宽度(mm)"));
@@ -59,7 +46,7 @@ DialogTemplate legendDialogTemplate() {
   c.push_back(ctl(IDC_STATIC, K::kStatic, "图例高度(mm)"));
   c.push_back(ctl(IDC_LEGEND_CELL_HEIGHT, K::kEdit, "", ES_AUTOHSCROLL | WS_TABSTOP));
   c.push_back(ctl(IDC_STATIC, K::kStatic, "已选图例个数"));
-  c.push_back(disabled(ctl(IDC_LEGEND_COUNT, K::kEdit, "", ES_AUTOHSCROLL)));
+  c.push_back(disabledControl(ctl(IDC_LEGEND_COUNT, K::kEdit, "", ES_AUTOHSCROLL)));
   c.push_back(ctl(IDC_STATIC, K::kStatic, "生成图例列数"));
   c.push_back(ctl(IDC_LEGEND_COLUMNS, K::kEdit, "", ES_AUTOHSCROLL | WS_TABSTOP));
   c.push_back(ctl(IDC_STATIC, K::kStatic, "图例行距(mm)"));

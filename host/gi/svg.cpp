@@ -1,11 +1,13 @@
 #include "host/gi/svg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "host/gi/aci.h"
+#include "host/gi/linetype_dashes.h"
 #include "host/win/codepage.h"
 
 namespace host::gi {
@@ -58,6 +60,7 @@ class SvgWriter {
     const View v = view(primitives);
     const double wanted = m_options.pixelWidth;
     const double px = wanted > 0.0 && std::isfinite(wanted) ? wanted : 1200.0;
+    m_pixelsPerUnit = px / v.w;
 
     m_out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     m_out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(px) +
@@ -98,6 +101,7 @@ class SvgWriter {
   }
 
   void element(const Primitive& p) {
+    if (p.kind != Primitive::Text && !p.isFilled() && dashed(p)) return;
     switch (p.kind) {
       case Primitive::Polyline: vertices("polyline", p); break;
       case Primitive::Polygon: vertices("polygon", p); break;
@@ -124,12 +128,55 @@ class SvgWriter {
     return hex(aciToRgb(index));
   }
 
+  // Stroke width in pixels: the line weight at the view's scale, at least a hairline.
+  double strokePixels(const Primitive& p) const {
+    const int weight =
+        m_options.resolveLineWeight ? m_options.resolveLineWeight(p.lineWeight, p.layer) : p.lineWeight;
+    const double hairline = m_options.strokeWidth;
+    if (weight <= 0) return hairline;
+    return std::max(hairline, weight / 100.0 * m_pixelsPerUnit);
+  }
+
   // Fill and stroke attributes: areas filled when their fill type says so, lines stroked.
   std::string paint(const Primitive& p) const {
     const std::string c = color(p);
+    // In drawing units, so that every renderer draws the width the document's size gives.
     return " fill=\"" + (p.isFilled() ? c : std::string("none")) + "\" stroke=\"" + c +
-           "\" stroke-width=\"" + num(m_options.strokeWidth) +
-           "\" vector-effect=\"non-scaling-stroke\"";
+           "\" stroke-width=\"" + num(strokePixels(p) / m_pixelsPerUnit) + "\"";
+  }
+
+  // The points a line primitive runs through (arcs and circles tessellated), and whether it
+  // closes on itself.
+  static std::vector<AcGePoint3d> runOf(const Primitive& p, bool& closed) {
+    closed = p.kind == Primitive::Polygon || p.kind == Primitive::Circle;
+    if (p.kind == Primitive::Polyline || p.kind == Primitive::Polygon) return p.points;
+    std::vector<AcGePoint3d> run;
+    const int segments =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(p.sweep) / kTwoPi * kCircleSegments)));
+    for (int i = 0; i <= segments; ++i) run.push_back(p.pointAt(p.sweep * i / segments));
+    if (closed) run.pop_back();
+    return run;
+  }
+
+  // A line of a dashed linetype as one path of its dashes; false when it shows solid.
+  bool dashed(const Primitive& p) {
+    if (!m_options.resolveLinetype || (p.kind == Primitive::Arc && !(p.sweep > 0.0))) return false;
+    const std::vector<double> pattern = m_options.resolveLinetype(p.linetype, p.layer);
+    if (pattern.empty()) return false;
+    bool closed = false;
+    const std::vector<AcGePoint3d> run = runOf(p, closed);
+    const auto dashes =
+        dashesAlong(run, closed, pattern, m_options.linetypeScale * p.lineTypeScale);
+    if (dashes.empty()) return false;
+    std::string d;
+    for (const std::vector<AcGePoint3d>& dash : dashes) {
+      d += (d.empty() ? "M " : " M ") + xy(dash[0]);
+      // A dot: a segment of no length, which the round caps show.
+      if (dash.size() == 1) d += " L " + xy(dash[0]);
+      for (size_t i = 1; i < dash.size(); ++i) d += " L " + xy(dash[i]);
+    }
+    path(p, d);
+    return true;
   }
 
   void vertices(const char* tag, const Primitive& p) {
@@ -183,7 +230,7 @@ class SvgWriter {
     const AcGeVector3d& d = p.direction;
     const AcGeVector3d rise = p.up + d * slant;
     m_out += "<text x=\"0\" y=\"0\" font-size=\"" + num(p.height) + "\" font-family=\"" +
-             xmlEscape(m_options.fontFamily) + "\" fill=\"" + color(p) +
+             xmlEscape(fontFamilyOf(p)) + "\" fill=\"" + color(p) +
              "\" transform=\"matrix(" + num(d.x) + " " + num(-d.y) + " " + num(-rise.x) + " " +
              num(rise.y) + " " + num(p.position.x) + " " + num(-p.position.y) + ")\"";
     if (p.width > 0.0)
@@ -191,8 +238,22 @@ class SvgWriter {
     m_out += " xml:space=\"preserve\">" + xmlEscape(gbkToUtf8(p.text)) + "</text>\n";
   }
 
+  // The style's TrueType font by its file's name first, then the view's families (shape
+  // fonts have no SVG family).
+  std::string fontFamilyOf(const Primitive& p) const {
+    std::string file = p.fontFile;
+    const size_t slash = file.find_last_of("/\\");
+    if (slash != std::string::npos) file.erase(0, slash + 1);
+    const size_t dot = file.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : file.substr(dot);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".ttf" && ext != ".ttc" && ext != ".otf") return m_options.fontFamily;
+    return gbkToUtf8(file.substr(0, dot)) + ", " + m_options.fontFamily;
+  }
+
   const SvgOptions& m_options;
   std::string m_out;
+  double m_pixelsPerUnit = 1.0;
 };
 
 }  // namespace

@@ -87,6 +87,21 @@ TEST(SoilLineScale, OpensWithTheSmallestScaleAndSetsAllMatchingLinesOnOk) {
   EXPECT_DOUBLE_EQ(linetypeScaleOf(other), 20.0);  // the second name only when the first misses
 }
 
+TEST(SoilLineScale, TheDialogShowsItsTemplateWithTheSmallestChangeableScale) {
+  ModuleSession s;
+  addPolyline({{0, 0}, {10, 0}}, "0", false, "gengtu1", 50.0);
+  addPolyline({{0, 5}, {10, 5}}, "0", false, "gengtu1", 30.0);
+  addPolyline({{0, 9}, {10, 9}}, "LOCKED", false, "gengtu1", 20.0);
+  layer("LOCKED", true);
+  act(s.session(), "dump");
+  act(s.session(), "cancel");
+  ASSERT_TRUE(s.run("SOILL"));
+  for (const char* shown : {"\"修改耕土线型比例\" running", "label \" 线型比例:\"",
+                            "control 2345: edit \"30\"", "default button \"确定\"",
+                            "button \"取消\""})
+    EXPECT_NE(s.commandLine().find(shown), std::string::npos) << shown;
+}
+
 TEST(SoilLineScale, TheSecondNameServesWhenTheFirstMatchesNothing) {
   ModuleSession s;
   AcDbObjectId a = addPolyline({{0, 0}, {10, 0}}, "0", false, "gengtu", 20.0);
@@ -187,8 +202,10 @@ TEST(SoilLineScale, WithoutSoilLinesTheDialogOpensWithOne) {
   EXPECT_EQ(CollectLinesByLinetype("gengtu1", &scale, &ids), 0);
   EXPECT_DOUBLE_EQ(scale, 1.0);
   EXPECT_EQ(ids.length(), 0);
+  act(s.session(), "dump");
   act(s.session(), "ok");
   ASSERT_TRUE(s.run("SOILL"));
+  EXPECT_NE(s.commandLine().find("control 2345: edit \"1\""), std::string::npos);
   EXPECT_TRUE(s.session().transcript().messageBoxes().empty());
   EXPECT_EQ(s.commandLine().find("not found"), std::string::npos);
 }

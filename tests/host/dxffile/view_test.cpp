@@ -1,6 +1,9 @@
 // The SVG view of model space: what is shown, in which colours.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "drawing_fixture.h"
 #include "host/db/symboltables.h"
 #include "host/io/drawing_view.h"
@@ -17,11 +20,13 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(ModelSpaceView, ShowsVisibleEntitiesInTheirResolvedColours) {
   auto db = dxftest::makeSampleDrawing();
   const std::string svg = host::io::modelSpaceSvg(db.get());
-  // Model space has lines on 地层 (one red by its own colour), on a layer that is off and on
-  // one that is frozen; the block's entities are not model space's.
-  EXPECT_EQ(count(svg, "<polyline"), 1u) << svg;
+  // Model space has lines on 地层 (one red by its own colour; the layer's linetype is dashed),
+  // on a layer that is off and on one that is frozen; the block's entities are not model
+  // space's.
+  EXPECT_EQ(count(svg, "<polyline") + count(svg, "<path"), 1u) << svg;
   EXPECT_EQ(count(svg, "stroke=\"#ff0000\""), 1u);
-  EXPECT_EQ(svg.find("6,-7"), std::string::npos) << "a line of a layer that is off";
+  EXPECT_EQ(svg.find("5,-5 6,-7"), std::string::npos) << "a line of a layer that is off";
+  EXPECT_EQ(svg.find("M 5,-5"), std::string::npos) << "a line of a layer that is off";
 
   // BYLAYER takes the layer's colour: 地层 is green.
   AcDbBlockTableRecord* model = nullptr;
@@ -36,8 +41,80 @@ TEST(ModelSpaceView, ShowsVisibleEntitiesInTheirResolvedColours) {
   hidden->close();
   model->close();
   const std::string again = host::io::modelSpaceSvg(db.get());
-  EXPECT_EQ(count(again, "<polyline"), 2u);
+  EXPECT_EQ(count(again, "<polyline") + count(again, "<path"), 2u);
   EXPECT_EQ(count(again, "stroke=\"#00ff00\""), 1u) << again;
+}
+
+// The dashes of one path: its "M" moves.
+std::vector<std::string> pathsOf(const std::string& svg) {
+  std::vector<std::string> out;
+  for (std::size_t at = svg.find("<path d=\""); at != std::string::npos;
+       at = svg.find("<path d=\"", at + 1))
+    out.push_back(svg.substr(at + 9, svg.find('"', at + 9) - at - 9));
+  return out;
+}
+
+TEST(ModelSpaceView, DashedLinetypesShowTheirDashesAtTheDrawingsAndTheEntitysScale) {
+  // DASHED is a dash of 0.5 and a gap of 0.25; the sample's LTSCALE is 2 and its CELTSCALE
+  // 0.5, which new entities take as their own scale.
+  auto db = dxftest::makeSampleDrawing();
+  AcDbObjectId dashed;
+  {
+    AcDbLinetypeTable* types = nullptr;
+    ASSERT_EQ(db->getLinetypeTable(types, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(types->getAt("DASHED", dashed), Acad::eOk);
+    types->close();
+  }
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  const auto line = [&](double y, double ownScale, bool byLayer) {
+    auto* l = new DxfTestLine(AcGePoint3d(200, y, 0), AcGePoint3d(212, y, 0));
+    l->setDatabaseDefaults(db.get());
+    model->appendAcDbEntity(l);
+    l->setLayer("0");
+    l->setLinetype(byLayer ? db->byLayerLinetype() : dashed);
+    if (ownScale > 0) l->setLinetypeScale(ownScale);
+    l->close();
+  };
+  line(100, 0, false);  // CELTSCALE 0.5: dash 0.5, gap 0.25 -> period 0.75 x 2 x 0.5 = 0.75
+  line(110, 2, false);  // own scale 2: period 3
+  line(120, 0, true);   // layer 0 is continuous
+  model->close();
+  const std::string svg = host::io::modelSpaceSvg(db.get());
+  std::vector<std::string> dashes;
+  for (const std::string& d : pathsOf(svg))
+    if (d.find(",-100") != std::string::npos || d.find(",-110") != std::string::npos)
+      dashes.push_back(d);
+  ASSERT_EQ(dashes.size(), 2u) << svg;
+  // 12 units: 16 whole periods of 0.75, 4 of 3; each dash starts with a move.
+  EXPECT_EQ(count(dashes[0], "M "), 16u) << dashes[0];
+  EXPECT_EQ(count(dashes[1], "M "), 4u) << dashes[1];
+  EXPECT_EQ(dashes[1].substr(0, 27), "M 200,-110 L 202,-110 M 203") << dashes[1];
+  EXPECT_NE(svg.find("points=\"200,-120 212,-120\""), std::string::npos) << "continuous";
+}
+
+TEST(ModelSpaceView, LineWeightsDrawAtTheirWidth) {
+  // The layer "Locked" has the weight 0.35 mm; a line on it, in a view 100 units wide drawn
+  // 1000 pixels wide (no margin), is 3.5 pixels wide, one of the default weight a hairline.
+  auto db = dxftest::makeSampleDrawing();
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* heavy = new DxfTestLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+  model->appendAcDbEntity(heavy);
+  heavy->setLayer("Locked");
+  heavy->setLinetype(db->byLayerLinetype());
+  heavy->close();
+  model->close();
+  host::gi::SvgOptions options;
+  options.window = AcDbExtents(AcGePoint3d(0, -50, 0), AcGePoint3d(100, 50, 0));
+  options.margin = 0;
+  options.pixelWidth = 1000;
+  const std::string svg = host::io::modelSpaceSvg(db.get(), options);
+  // Widths are written in drawing units: 3.5 pixels of 0.1 unit each.
+  EXPECT_NE(svg.find("points=\"0,0 100,0\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.35\""),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("stroke-width=\"0.1\""), std::string::npos);
 }
 
 TEST(ModelSpaceView, ADrawingWithoutModelSpaceGivesAnEmptyView) {

@@ -133,7 +133,8 @@ TEST(Svg, YAxisIsFlippedAndTheViewBoxFitsTheDrawing) {
   EXPECT_EQ(first(svg, "svg", "viewBox"), "0 -5 10 5");
   EXPECT_EQ(first(svg, "svg", "width"), "1200");
   EXPECT_EQ(first(svg, "svg", "height"), "600");
-  EXPECT_EQ(first(svg, "polyline", "vector-effect"), "non-scaling-stroke");
+  // A hairline of one pixel: 10 units drawn 1200 pixels wide.
+  EXPECT_EQ(first(svg, "polyline", "stroke-width"), "0.008333333333");
 
   SvgOptions margin;
   margin.margin = 0.1;
