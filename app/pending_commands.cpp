@@ -12,7 +12,4 @@ void qxwtSetCommand() { notYet("QXWTSET"); }
 void qxwtRollbackCommand() { notYet("QXWTROLLBACK"); }
 void qxwtMakeCommand() { notYet("QXWTMAKE"); }
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
-void addFkdCommand() { notYet("ADDFKD"); }
-void addDpCommand() { notYet("ADDDP"); }
-void addGcCommand() { notYet("ADDGC"); }
 void sctlCommand() { notYet("SCTL"); }
