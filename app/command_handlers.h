@@ -3,6 +3,7 @@
 // folder declares its own handlers; this header gathers them for the command table and declares
 // those of app/ and the commands not built yet.
 #include "frames/frame_commands.h"
+#include "legends/legend_command.h"
 #include "symbols/symbol_commands.h"
 
 // Drawing numbers.
@@ -29,8 +30,6 @@ void openTlystlCommand();
 void openGlpmtlCommand();
 void openGltctlCommand();
 void openGlystlCommand();
-// Legends.
-void sctlCommand();
 // Document exchange and wipeouts.
 void closeDocumentCommand();
 void openSyncDwgCommand();
