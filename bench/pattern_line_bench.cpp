@@ -1,19 +1,27 @@
 // Drawing a bar or dot pattern line against drawing the plain polyline of the same vertices,
 // at 1,000, 10,000 and 100,000 vertices: segments of one length (10) and one width (1), so that
 // the bars and dots grow with the vertices. And one drag frame of a 1,000-vertex bar line:
-// vertex 0 written again with the side marker, the rubber-band vertex moved, the line drawn.
+// vertex 0 written again with the side marker, the rubber-band vertex moved, the line drawn;
+// and the same measured through PXBZH itself in a session (the jig's sampler, entity and the
+// host's drawing of each sample): the command run with and without 200 extra cursor samples
+// at its last vertex, the difference per sample.
 //
 //   pattern_line_bench [benchmark options]
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "host/db/polyline.h"
 #include "host/gi/recorder.h"
 #include "symbols/dot_polyline.h"
 #include "symbols/line_polyline.h"
 #include "symbols/pattern_record.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -72,8 +80,43 @@ void BM_BarLineDragFrame(benchmark::State& state) {
   }
 }
 
+// PXBZH with a 1,000-vertex zigzag; samples cursor positions before the final Enter.
+double timePxbzh(testsupport::ModuleSession& s, int samples) {
+  auto& in = s.session().input();
+  for (const char* a : {"0,0", "1", "L"}) in.pushText(a);
+  double x = 0.0, y = 0.0;
+  for (int i = 1; i < 1000; ++i) {
+    const double turn = (i % 2 == 1) ? 0.5235987755982988 : -0.5235987755982988;
+    x += 10.0 * std::cos(turn);
+    y += 10.0 * std::sin(turn);
+    in.pushText(std::to_string(x) + "," + std::to_string(y));
+  }
+  for (int k = 0; k < samples; ++k)
+    in.push({host::ed::InputItem::Kind::kDragSample,
+             std::to_string(x + 1.0 + 0.01 * k) + "," + std::to_string(y + 2.0)});
+  in.pushEnter();
+  // CPU time of the process (the machine may be busy); <chrono> does not build with the GB
+  // execution character set.
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
+  s.run("PXBZH");
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
+  return static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
+}
+
+void BM_BarLineJigDragSample(benchmark::State& state) {
+  testsupport::ModuleSession s;
+  constexpr int kSamples = 200;
+  for (auto _ : state) {
+    const double with = timePxbzh(s, kSamples);
+    const double without = timePxbzh(s, 0);
+    state.SetIterationTime(std::max(0.0, (with - without) / kSamples));
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_BarLineJigDragSample)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPolyline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_BarLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_DotLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();

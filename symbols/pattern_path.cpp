@@ -4,7 +4,8 @@
 
 namespace {
 double planeDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 // The point of chord i at length s (lengths[i] <= s < lengths[i + 1]).

@@ -25,6 +25,18 @@ void worldVertices(const AcDbPolyline& pl, AcGePoint3dArray& points, bool append
   const int from = append ? points.length() : 0;
   points.setLogicalLength(from + n);
   AcGePoint3d* out = points.asArrayPtr() + from;
+  // In the world's own plane the conversion is the elevation alone: no axes to work out per
+  // vertex (this runs at every draw and drag frame).
+  const AcGeVector3d normal = pl.normal();
+  if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0) {
+    const double z = pl.elevation();
+    for (int i = 0; i < n; ++i) {
+      AcGePoint2d p;
+      pl.getPointAt(static_cast<unsigned>(i), p);
+      out[i].set(p.x, p.y, z);
+    }
+    return;
+  }
   for (int i = 0; i < n; ++i) pl.getPointAt(static_cast<unsigned>(i), out[i]);
 }
 

@@ -123,7 +123,7 @@ void Session::runQueued() {
       case ed::InputItem::Kind::kEnter:
         if (!m_lastCommand.empty()) command(m_lastCommand);
         break;
-      case ed::InputItem::Kind::kEscape: break;
+      case ed::InputItem::Kind::kEscape: transcript().commandStarted("*Cancel*"); break;
       case ed::InputItem::Kind::kGrip: ed::gripEdit(item.text); break;
       case ed::InputItem::Kind::kDragSample:
       case ed::InputItem::Kind::kDialog:

@@ -105,10 +105,12 @@ TEST_F(Commands, TheCommandLineShowsEachCommandAndAnswerOnItsOwnLine) {
   });
   session.input().pushText("height 2.5");
   session.input().pushText("nosuch");
+  session.input().pushEscape();
   session.runQueued();
   EXPECT_EQ(out(),
             "Command: height\nHeight <1>: 2.5\nHeight 2.5 set.\n"
-            "Command: nosuch\nUnknown command \"NOSUCH\".  Press F1 for help.\n");
+            "Command: nosuch\nUnknown command \"NOSUCH\".  Press F1 for help.\n"
+            "Command: *Cancel*\n");
 }
 
 TEST_F(Commands, WithNoDrawingOpenOnlyCommandsThatNeedNoneRun) {
