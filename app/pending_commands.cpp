@@ -8,8 +8,4 @@ namespace {
 void notYet(const char* name) { acutPrintf("\n%s: not available in this build.\n", name); }
 }  // namespace
 
-void qxwtSetCommand() { notYet("QXWTSET"); }
-void qxwtRollbackCommand() { notYet("QXWTROLLBACK"); }
-void qxwtMakeCommand() { notYet("QXWTMAKE"); }
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
-void sctlCommand() { notYet("SCTL"); }

@@ -74,6 +74,18 @@ inline constexpr unsigned IDC_GC_SYMBOL_LENGTH = 2327;
 inline constexpr unsigned IDC_GC_ZERO_ELEVATION = 2328;
 inline constexpr unsigned IDC_GC_FILL = 2330;
 
+// Controls of the drawing-number settings dialog (IDD_DRAWING_NUMBER_SETTINGS).
+inline constexpr unsigned IDC_PLAN_START = 2333;
+inline constexpr unsigned IDC_SECTION_START = 2334;
+inline constexpr unsigned IDC_COLUMN_START = 2335;
+inline constexpr unsigned IDC_TABLE_START = 2337;
+inline constexpr unsigned IDC_PROJECT_NO = 2338;
+inline constexpr unsigned IDC_FIXED_STRING = 2339;
+inline constexpr unsigned IDC_VERSION = 2340;
+inline constexpr unsigned IDC_INSTRUMENT = 2341;
+inline constexpr unsigned IDC_CONE_FACTOR = 2342;
+inline constexpr unsigned IDC_SLEEVE_FACTOR = 2343;
+
 // Controls of the soil linetype scale dialog (IDD_SOIL_LINETYPE_SCALE).
 inline constexpr unsigned IDC_SOIL_SCALE = 2345;
 
