@@ -4,6 +4,7 @@
 // those of app/ and the commands not built yet.
 #include "frames/drawing_numbers.h"
 #include "frames/frame_commands.h"
+#include "legends/legend_command.h"
 #include "symbols/symbol_commands.h"
 
 // Frames (the others in frames/frame_commands.h).
@@ -26,8 +27,6 @@ void openTlystlCommand();
 void openGlpmtlCommand();
 void openGltctlCommand();
 void openGlystlCommand();
-// Legends.
-void sctlCommand();
 // Document exchange and wipeouts.
 void closeDocumentCommand();
 void openSyncDwgCommand();

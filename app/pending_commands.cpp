@@ -12,4 +12,3 @@ void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }
-void sctlCommand() { notYet("SCTL"); }
