@@ -49,6 +49,18 @@ inline constexpr unsigned IDC_CORNER_LABEL_CHECK = 2285;
 inline constexpr unsigned IDC_CORNER_LABEL_POS = 2332;
 inline constexpr unsigned IDC_CORNER_LABEL_PICTURE = 2306;
 
+// Controls of the drawing-number settings dialog (IDD_DRAWING_NUMBER_SETTINGS).
+inline constexpr unsigned IDC_PLAN_START = 2333;
+inline constexpr unsigned IDC_SECTION_START = 2334;
+inline constexpr unsigned IDC_COLUMN_START = 2335;
+inline constexpr unsigned IDC_TABLE_START = 2337;
+inline constexpr unsigned IDC_PROJECT_NO = 2338;
+inline constexpr unsigned IDC_FIXED_STRING = 2339;
+inline constexpr unsigned IDC_VERSION = 2340;
+inline constexpr unsigned IDC_INSTRUMENT = 2341;
+inline constexpr unsigned IDC_CONE_FACTOR = 2342;
+inline constexpr unsigned IDC_SLEEVE_FACTOR = 2343;
+
 // Controls of the soil linetype scale dialog (IDD_SOIL_LINETYPE_SCALE).
 inline constexpr unsigned IDC_SOIL_SCALE = 2345;
 

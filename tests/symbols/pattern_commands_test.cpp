@@ -135,6 +135,26 @@ TEST(PatternCommands, ShortLinesAreSampledEveryHalfUnit) {
   EXPECT_EQ(v[0].bulge, 0.0);  // not marked: stays right
 }
 
+TEST(PatternCommands, EachJigRemembersItsLastSampleAcrossCommands) {
+  ModuleSession s;
+  answer(s, {"0,0", "1", "L", "30,0", ""});
+  ASSERT_TRUE(s.run("PXBZH"));
+  // The next bar line's first sample is where the last one ended: no move, so the rubber
+  // band stays on the start point until the cursor moves.
+  answer(s, {"100,100", "1", "L", "30,0", "130,100", ""});
+  ASSERT_TRUE(s.run("PXBZH"));
+  auto v = verticesOf(entitiesOf("CLinePolyline").at(1));
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[1].x, 100);
+  EXPECT_EQ(v[2].x, 130);
+  // The dot jig keeps its own last sample.
+  answer(s, {"100,50", "1", "L", "30,0", ""});
+  ASSERT_TRUE(s.run("JDBZH"));
+  v = verticesOf(entitiesOf("CDotPolyline").at(0));
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[1].x, 30);
+}
+
 TEST(PatternCommands, TheWrongClassChangesNothing) {
   ModuleSession s;
   const AcDbObjectId bars = drawBarLine(s);

@@ -139,6 +139,20 @@ TEST(TextStyles, FontStylesComeFromTheWindowsFontsFolder) {
   EXPECT_EQ(s.session().transcript().messageBoxes().back().text, "未找到字体文件nosuchfont.ttf");
 }
 
+// A style the table refuses (here: no name) is reported as not made, and the current style
+// stays what it was rather than becoming a null id.
+TEST(TextStyles, ARefusedNewStyleReportsFailureAndChangesNothing) {
+  ModuleSession s;
+  const AcDbObjectId before = working()->textstyle();
+  ASSERT_FALSE(before.isNull());
+  AcDbObjectId id;
+  EXPECT_EQ(createTextStyle("", "", "", nullptr, id), 0);
+  EXPECT_TRUE(id.isNull());
+  EXPECT_EQ(makeTextStyle("", "SansS___.ttf", nullptr), 0);
+  EXPECT_EQ(working()->textstyle(), before);
+  EXPECT_TRUE(working()->openObjects().empty());
+}
+
 TEST(PlineWidth, SetsTheSystemVariable) {
   ModuleSession s;
   setPlineWidth(0.35);

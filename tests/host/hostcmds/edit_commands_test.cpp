@@ -2,7 +2,10 @@
 // grips, EXPLODE, LIST, undo of whole commands and cancelled commands.
 #include <gtest/gtest.h>
 
+#include "host/ed/acedcommand.h"
+#include "host/ed/docman.h"
 #include "host/ed/drag.h"
+#include "host/ed/entsel_names.h"
 #include "hostcmds_fixture.h"
 
 namespace hostcmdtest {
@@ -182,6 +185,32 @@ TEST_F(EditCommands, UndoTakesBackWholeCommandsAndACancelLeavesTheDrawingAsItWas
   script({"ROTATE", "5,0", "", "@esc"});
   script({"U"});  // nothing of the cancelled commands is left to undo
   EXPECT_TRUE(saw("\nEverything has been undone"));
+}
+
+}  // namespace
+}  // namespace hostcmdtest
+
+namespace hostcmdtest {
+namespace {
+
+TEST_F(EditCommands, HostCommandsRunFromCommandCallsAndStringsSentToTheDocument) {
+  const AcDbObjectId id = line({0, 0}, {10, 0});
+  ads_name name;
+  ASSERT_EQ(acdbGetAdsName(name, id), Acad::eOk);
+  const double base[3] = {0, 0, 0}, to[3] = {5, 5, 0};
+  ASSERT_EQ(acedCommand(RTSTR, "_.MOVE", RTENAME, name, RTSTR, "", RTPOINT, base, RTPOINT, to,
+                        RTNONE),
+            RTNORM);
+  EXPECT_TRUE(near(endsOf(id).first, {5, 5}));
+  resbuf* rb = acutBuildList(RTSTR, "._rotate", RTENAME, name, RTSTR, "", RTSTR, "5,5", RTREAL,
+                             90.0, RTNONE);
+  ASSERT_EQ(acedCmd(rb), RTNORM);
+  acutRelRb(rb);
+  EXPECT_TRUE(near(endsOf(id).second, {5, 15}));
+  ASSERT_EQ(acDocManager->sendStringToExecute(acDocManager->curDocument(), "_ERASE L  "),
+            Acad::eOk);
+  script({"REGEN"});  // the string runs after the command that sent it
+  EXPECT_TRUE(isErased(id));
 }
 
 }  // namespace
