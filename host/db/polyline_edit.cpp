@@ -30,35 +30,25 @@ Acad::ErrorStatus AcDbPolyline::moveGripPointsAt(const AcDbIntArray& indices,
   return Acad::eOk;
 }
 
-namespace {
-// The line or arc segment nearest the point, or -1 without one.
-int segmentNearest(const AcDbPolyline& pline, const AcGePoint3d& pick) {
-  int best = -1;
-  double bestDistance = 0.0;
-  for (unsigned i = 0; i < pline.numSegments(); ++i) {
-    const AcDbPolyline::SegType type = pline.segType(i);
-    if (type != AcDbPolyline::kLine && type != AcDbPolyline::kArc) continue;
-    double f = 0.0;
-    const double d = pline.segmentAt(i).closestPoint(pick, f).distanceTo(pick);
-    if (best < 0 || d < bestDistance) best = static_cast<int>(i), bestDistance = d;
-  }
-  return best;
-}
-}  // namespace
-
-Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
+// A selection marker above 0 names the picked segment (its index plus 1): MID and PER then
+// answer for that segment alone, since another segment's middle or foot may lie nearer.
+Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsMark,
                                                const AcGePoint3d& pickPoint,
                                                const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
                                                AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
   assertReadEnabled();
   const unsigned count = numSegments();
+  auto picked = [gsMark](unsigned i) {
+    return gsMark <= 0 || gsMark == static_cast<Adesk::GsMarker>(i) + 1;
+  };
   switch (osnapMode) {
     case AcDb::kOsModeEnd:
       for (const Vertex& v : m_vertices) snapPoints.append(toWorld(v.point));
       break;
     case AcDb::kOsModeMid:
-      // The picked segment's, as for PER: a short neighbour's middle may lie nearer the pick.
-      if (const int i = segmentNearest(*this, pickPoint); i >= 0) snapPoints.append(segmentAt(i).midPoint());
+      for (unsigned i = 0; i < count; ++i)
+        if ((segType(i) == kLine || segType(i) == kArc) && picked(i))
+          snapPoints.append(segmentAt(i).midPoint());
       break;
     case AcDb::kOsModeCen:
       for (unsigned i = 0; i < count; ++i)
@@ -70,8 +60,8 @@ Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk:
       break;
     }
     case AcDb::kOsModePerp:
-      // Only the segment under the pick: another segment's foot may lie anywhere.
-      if (const int i = segmentNearest(*this, pickPoint); i >= 0) {
+      for (unsigned i = 0; i < count; ++i) {
+        if (!picked(i)) continue;
         double f = 0.0;
         const AcGePoint3d foot = segmentAt(i).closestPoint(lastPoint, f, CurveSegment::kUnbounded);
         if (f > 0.0 && f < 1.0) snapPoints.append(foot);
