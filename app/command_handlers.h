@@ -2,23 +2,17 @@
 // The handlers of the module's commands. Each takes no arguments and returns nothing. A feature
 // folder declares its own handlers; this header gathers them for the command table and declares
 // those of app/ and the commands not built yet.
+#include "frames/drawing_numbers.h"
 #include "frames/frame_commands.h"
+#include "legends/legend_command.h"
 #include "symbols/symbol_commands.h"
 
-// Drawing numbers.
-void qxwtSetCommand();
-void qxwtRollbackCommand();
-void qxwtMakeCommand();
 // Frames (the others in frames/frame_commands.h).
 void createTukuangFromDataCommand();
 // Suite programs and help.
 void goPelkarCommand();
 void RunMorvik();
 void runHelpCommand();
-// Symbols.
-void addFkdCommand();
-void addDpCommand();
-void addGcCommand();
 // Template drawings: each opens its drawing of the block folder.
 void openGkpmtlCommand();
 void openGktctlCommand();
@@ -29,8 +23,6 @@ void openTlystlCommand();
 void openGlpmtlCommand();
 void openGltctlCommand();
 void openGlystlCommand();
-// Legends.
-void sctlCommand();
 // Document exchange and wipeouts.
 void closeDocumentCommand();
 void openSyncDwgCommand();

@@ -8,11 +8,4 @@ namespace {
 void notYet(const char* name) { acutPrintf("\n%s: not available in this build.\n", name); }
 }  // namespace
 
-void qxwtSetCommand() { notYet("QXWTSET"); }
-void qxwtRollbackCommand() { notYet("QXWTROLLBACK"); }
-void qxwtMakeCommand() { notYet("QXWTMAKE"); }
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
-void addFkdCommand() { notYet("ADDFKD"); }
-void addDpCommand() { notYet("ADDDP"); }
-void addGcCommand() { notYet("ADDGC"); }
-void sctlCommand() { notYet("SCTL"); }

@@ -1,7 +1,9 @@
 // The legend dialog on libraries of 500, 5,000 and 50,000 rock and soil names (with a tenth as
 // many symbols of each item code): BM_LegendDialogFill runs the dialog to Cancel (it reads the
 // library into its lists and lookup maps), BM_LegendDialogAddAll also adds every name of the
-// shown category ("全添>>"). Both should grow linearly with the names.
+// shown category ("全添>>"), BM_LegendCells runs SCTL on a new drawing with a tenth of the
+// names chosen (selected with Shift and added), which draws them as hatch cells. All three
+// should grow linearly with the names.
 //
 //   legend_dialog_bench [benchmark options]      (run from the build folder)
 #include <benchmark/benchmark.h>
@@ -11,7 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "host/db/database.h"
+#include "host/db/symboltables.h"
 #include "host/mfc/resource_scope.h"
+#include "host/rx/rxclass.h"
 #include "host/session/session.h"
 #include "host/win/profile.h"
 #include "host/win/pathmap.h"
@@ -59,25 +64,77 @@ fs::path makeInstall(int n) {
   return dir;
 }
 
+// A session on a library of n names, with the module loaded; the installation goes with it.
+class BenchSession {
+ public:
+  explicit BenchSession(int n) : m_dir(makeInstall(n)) {
+    host::Session::Options options;
+    options.installDir = m_dir;
+    m_session = std::make_unique<host::Session>(options);
+    m_session->loadModule(kBuild / "bin" / "VESKA.arx");
+  }
+  ~BenchSession() {
+    m_session.reset();
+    CloseDbConnections();
+    fs::remove_all(m_dir);
+  }
+  host::Session& operator*() { return *m_session; }
+  host::Session* operator->() { return m_session.get(); }
+  void dialog(const std::string& action) {
+    m_session->input().push({host::ed::InputItem::Kind::kDialog, "2251 " + action});
+  }
+
+ private:
+  fs::path m_dir;
+  std::unique_ptr<host::Session> m_session;
+};
+
 void runDialog(benchmark::State& state, bool addAll) {
   const int n = static_cast<int>(state.range(0));
-  fs::path dir = makeInstall(n);
-  host::Session::Options options;
-  options.installDir = dir;
-  auto session = std::make_unique<host::Session>(options);
-  session->loadModule(kBuild / "bin" / "VESKA.arx");
+  BenchSession session(n);
   for (auto _ : state) {
-    if (addAll) session->input().push({host::ed::InputItem::Kind::kDialog, "2251 click 2266"});
-    session->input().push({host::ed::InputItem::Kind::kDialog, "2251 cancel"});
+    if (addAll) session.dialog("click 2266");
+    session.dialog("cancel");
     ModuleResourceScope scope;
     CLegendDlg dlg;
     dlg.DoModal();
     benchmark::DoNotOptimize(dlg.m_nCount);
   }
   state.SetComplexityN(n);
-  session.reset();
-  CloseDbConnections();
-  fs::remove_all(dir);
+}
+
+// Hatches in model space of the working database: one per rock or soil cell.
+int hatchesDrawn() {
+  AcDbBlockTableRecord* model = nullptr;
+  if (acdbOpenObject(model, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+    return 0;
+  int n = 0;
+  for (const AcDbObjectId& id : model->entityIds())
+    if (std::string(id.objectClass()->name()) == "AcDbHatch") ++n;
+  model->close();
+  return n;
+}
+
+// SCTL on a new drawing each time: the first tenth of the names chosen with Shift and added.
+void BM_LegendCells(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BenchSession session(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    host::Document& old = session->currentDocument();
+    session->setCurrentDocument(session->newDocument());
+    session->closeDocument(old);
+    state.ResumeTiming();
+    session.dialog("select 2277 0");
+    session.dialog("shiftselect 2277 " + std::to_string(n / 10 - 1));
+    session.dialog("click 2265");
+    session.dialog("set 2263 10");
+    session.dialog("ok");
+    session->input().push({host::ed::InputItem::Kind::kText, "0,0"});
+    session->command("SCTL");
+  }
+  state.counters["cells"] = static_cast<double>(hatchesDrawn());
+  state.SetComplexityN(n);
 }
 
 void BM_LegendDialogFill(benchmark::State& state) { runDialog(state, false); }
@@ -85,6 +142,7 @@ void BM_LegendDialogAddAll(benchmark::State& state) { runDialog(state, true); }
 
 BENCHMARK(BM_LegendDialogFill)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_LegendDialogAddAll)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LegendCells)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 
