@@ -8,7 +8,6 @@ namespace {
 void notYet(const char* name) { acutPrintf("\n%s: not available in this build.\n", name); }
 }  // namespace
 
-void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
 void addFkdCommand() { notYet("ADDFKD"); }
 void addDpCommand() { notYet("ADDDP"); }
 void addGcCommand() { notYet("ADDGC"); }
