@@ -12,10 +12,6 @@
 void goPelkarCommand();
 void RunMorvik();
 void runHelpCommand();
-// Symbols.
-void addFkdCommand();
-void addDpCommand();
-void addGcCommand();
 // Template drawings: each opens its drawing of the block folder.
 void openGkpmtlCommand();
 void openGktctlCommand();
