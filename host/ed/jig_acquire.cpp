@@ -8,6 +8,7 @@
 #include "host/ed/editor.h"
 #include "host/ed/jig.h"
 #include "host/ed/userinput.h"
+#include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
 #include "host/ge/angle.h"
@@ -92,9 +93,11 @@ void AcEdJig::refuse(const char* message) {
 
 bool AcEdJig::keywordOrOther(const std::string& text, DragStatus& status) {
   host::ed::UserInputState& state = host::ed::userInputState();
-  if (const std::string* keyword = m_keywords.match(text)) {
+  // Read from the list's text when asked, so that the public jig header needs no parser.
+  const host::ed::KeywordList keywords(m_keywordText.c_str());
+  if (const std::string* keyword = keywords.match(text)) {
     size_t index = 0;
-    while (index < m_keywords.keywords().size() && &m_keywords.keywords()[index].name != keyword)
+    while (index < keywords.keywords().size() && &keywords.keywords()[index].name != keyword)
       ++index;
     state.input = *keyword;
     state.inputValid = true;
