@@ -13,10 +13,6 @@ void createTukuangFromDataCommand();
 void goPelkarCommand();
 void RunMorvik();
 void runHelpCommand();
-// Symbols.
-void addFkdCommand();
-void addDpCommand();
-void addGcCommand();
 // Template drawings: each opens its drawing of the block folder.
 void openGkpmtlCommand();
 void openGktctlCommand();

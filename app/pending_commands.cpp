@@ -9,6 +9,3 @@ void notYet(const char* name) { acutPrintf("\n%s: not available in this build.\n
 }  // namespace
 
 void createTukuangFromDataCommand() { notYet("CREATETUKUANGFROMDATA"); }
-void addFkdCommand() { notYet("ADDFKD"); }
-void addDpCommand() { notYet("ADDDP"); }
-void addGcCommand() { notYet("ADDGC"); }

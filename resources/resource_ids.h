@@ -49,6 +49,31 @@ inline constexpr unsigned IDC_CORNER_LABEL_CHECK = 2285;
 inline constexpr unsigned IDC_CORNER_LABEL_POS = 2332;
 inline constexpr unsigned IDC_CORNER_LABEL_PICTURE = 2306;
 
+// Controls of the cavern dialog (IDD_CAVERN_SETTINGS).
+inline constexpr unsigned IDC_FKD_ROOF_ELEVATION = 2311;
+inline constexpr unsigned IDC_FKD_FLOOR_ELEVATION = 2312;
+inline constexpr unsigned IDC_FKD_FLOOR_WIDTH = 2313;
+inline constexpr unsigned IDC_FKD_AUTO_ELEVATION = 2314;
+inline constexpr unsigned IDC_FKD_TEXT_HEIGHT = 2315;
+inline constexpr unsigned IDC_FKD_GIVE_HEIGHT = 2316;  // the input-mode radios, in this order
+inline constexpr unsigned IDC_FKD_GIVE_ROOF = 2317;
+inline constexpr unsigned IDC_FKD_HEIGHT = 2318;
+
+// Controls of the elevation symbol dialog (IDD_ELEVATION_SYMBOL).
+inline constexpr unsigned IDC_GC_MODE_AUTO = 2319;  // the mode radios, one group in this order
+inline constexpr unsigned IDC_GC_MODE_RELATIVE = 2317;
+inline constexpr unsigned IDC_GC_MODE_ABSOLUTE = 2318;
+inline constexpr unsigned IDC_GC_BASE_LENGTH = 2320;
+inline constexpr unsigned IDC_GC_PREFIX = 2321;
+inline constexpr unsigned IDC_GC_RELATIVE = 2322;
+inline constexpr unsigned IDC_GC_ABSOLUTE = 2323;
+inline constexpr unsigned IDC_GC_MODE_GROUP = 2324;
+inline constexpr unsigned IDC_GC_SYMBOL_HEIGHT = 2325;
+inline constexpr unsigned IDC_GC_TEXT_HEIGHT = 2326;
+inline constexpr unsigned IDC_GC_SYMBOL_LENGTH = 2327;
+inline constexpr unsigned IDC_GC_ZERO_ELEVATION = 2328;
+inline constexpr unsigned IDC_GC_FILL = 2330;
+
 // Controls of the drawing-number settings dialog (IDD_DRAWING_NUMBER_SETTINGS).
 inline constexpr unsigned IDC_PLAN_START = 2333;
 inline constexpr unsigned IDC_SECTION_START = 2334;

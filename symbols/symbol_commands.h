@@ -1,6 +1,6 @@
 #pragma once
-// The handlers of the commands of the geological lines, linetypes and polyline editing. Each
-// takes no arguments and returns nothing.
+// The handlers of the commands of the geological lines, linetypes, polyline editing and the
+// symbols placed on section drawings. Each takes no arguments and returns nothing.
 
 // Bar and dot pattern lines, drawn and smoothed.
 void pxbzhCommand();
@@ -26,3 +26,7 @@ void cxbjCommand();
 void xgbxCommand();
 void adddCommand();
 void deldCommand();
+// Symbols on section drawings: the cavern, the retaining wall and the elevation mark.
+void addFkdCommand();
+void addDpCommand();
+void addGcCommand();

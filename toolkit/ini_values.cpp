@@ -24,3 +24,15 @@ CString readDrawIni(const char* section, const char* key, const char* def, int s
 bool writeDrawIni(const char* section, const char* key, const char* value) {
   return writeIniValue(g_DrawIniPath, section, key, value);
 }
+
+bool writeDrawIniNumber(const char* section, const char* key, const char* format, double value) {
+  CString text;
+  text.Format(format, value);
+  return writeDrawIni(section, key, text);
+}
+
+bool writeDrawIniInt(const char* section, const char* key, int value) {
+  CString text;
+  text.Format("%d", value);
+  return writeDrawIni(section, key, text);
+}

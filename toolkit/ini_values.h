@@ -12,3 +12,6 @@ bool writeIniValue(const CString& file, const char* section, const char* key, co
 
 CString readDrawIni(const char* section, const char* key, const char* def, int size = 15);
 bool writeDrawIni(const char* section, const char* key, const char* value);
+// A number written through a printf format ("%.2f"), and an integer as "%d".
+bool writeDrawIniNumber(const char* section, const char* key, const char* format, double value);
+bool writeDrawIniInt(const char* section, const char* key, int value);

@@ -227,6 +227,25 @@ SYMBOLS = [  # names as the legend library names them; jtk and tj only by the su
 ]
 
 
+def scaled_section_drawing():
+    """A section drawn to the suite's scales, for the symbols placed by elevation: the drawing
+    dictionary KR_DICT gives the horizontal and vertical scale denominators (1:200, 1:100) and
+    the drawing y of a reference elevation (y 0 at 0 m, so 1 m of height is 10 units and 1 m
+    across is 5 units), and a ground line with a terrace step for the retaining wall."""
+    doc = new_doc()
+    for name, colour in [("TaLVO_DiMianXian", 3), ("TaLVO_PouXian", 2)]:
+        doc.layers.add(name, color=colour)
+    kr = doc.rootdict.add_new_dict("KR_DICT")
+    kr.add_xrecord("Scale").reset([(70, 200), (70, 100)])
+    kr.add_xrecord("GaoCheng").reset([(40, 0.0), (40, 0.0)])
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 100), (30, 101), (38, 108), (50, 112), (70, 113), (100, 114)],
+                       dxfattribs={"layer": "TaLVO_DiMianXian"})
+    msp.add_lwpolyline([(0, 70), (50, 75), (100, 72)], dxfattribs={"layer": "TaLVO_PouXian"})
+    os.makedirs(SAMPLES, exist_ok=True)
+    doc.saveas(os.path.join(SAMPLES, "section_scaled.dxf"))
+
+
 def symbols():
     for name, draw in SYMBOLS:
         symbol(name, draw)
@@ -239,6 +258,7 @@ def main():
         return 0
     symbols()
     section_drawing()
+    scaled_section_drawing()
     title_bar("tk_dl_1", "岩土工程勘察院", [("设计", "SJ"), ("审核", "SH")])
     title_bar("tk_dl_2", "岩土工程勘察院", [("工程编号", "GCBH"), ("审定", "SD")])
     title_bar("TBL", "岩土工程勘察院", [("设计", "SJ")])

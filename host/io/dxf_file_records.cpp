@@ -127,8 +127,12 @@ bool readRecord(ReadContext& ctx, RawObject::Kind kind, ReadRecord& out) {
   RawRecord raw;
   std::string error;
   ctx.unresolvedLinetype.clear();
-  Acad::ErrorStatus es = readObjectRecord(ctx.reader, ctx.db, made, raw, error, &ctx);
+  Acad::ErrorStatus es = readObjectRecord(ctx.reader, ctx.db, made, raw, error, &ctx,
+                                          kind != RawObject::Kind::kTableRecord);
   if (es != Acad::eOk) return ctx.fail(es, error);
+  if (raw.unreadLine != 0)
+    ctx.note(raw.unreadLine, "the " + out.type + " of line " + std::to_string(out.line) +
+                                 " has groups the host does not read; it is kept as it is");
   if (made) {
     out.object = made;
     return true;

@@ -76,7 +76,7 @@ Acad::ErrorStatus readHandle(TagReader& reader, AcDbDatabase* db, const RawRecor
 
 Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcRxClass* cls,
                                   AcDbObject*& made, RawRecord& raw, std::string& error,
-                                  NameResolver* names) {
+                                  NameResolver* names, bool keepUnreadRaw) {
   Tag handleGroup;
   host::db::ObjectStub* stub = nullptr;
   Acad::ErrorStatus es = readHandle(reader, db, raw, handleGroup, stub, error);
@@ -91,6 +91,7 @@ Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcR
   stub->object = obj;
   obj->attachStub(stub);
   reader.pushBack(handleGroup);  // the object's own filing reads its handle group too
+  const TagReader::Mark start = reader.mark();
   DxfInFiler filer(reader, db, names);
   filer.setRecordClass(cls);
   {
@@ -103,10 +104,22 @@ Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcR
     else error = at(raw.line, raw.type + " record not read: " + acadErrorStatusText(es));
     return filer.filerStatus() != Acad::eOk ? filer.filerStatus() : es;
   }
+  const int firstUnread = reader.line();
   es = readUpToNextRecord(reader, raw.tags, error);
   if (es != Acad::eOk) {
     discard(stub, obj);
     return es;
+  }
+  // Groups of the object's own data that its class did not read (a code it does not know, a
+  // subclass marker it does not expect, a record without markers) would be lost and the
+  // object written without them: the record is kept raw, as it was read, instead. Extended
+  // data after the object's data is passed over as before.
+  if (keepUnreadRaw && !raw.tags.empty() && raw.tags.front().first != 1001) {
+    discard(stub, obj);
+    raw.tags.clear();
+    raw.unreadLine = firstUnread;
+    reader.rewind(start);
+    return readUpToNextRecord(reader, raw.tags, error);
   }
   made = obj;
   return Acad::eOk;
@@ -152,7 +165,8 @@ Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObje
 }
 
 Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObject*& made,
-                                   RawRecord& raw, std::string& error, NameResolver* names) {
+                                   RawRecord& raw, std::string& error, NameResolver* names,
+                                   bool keepUnreadRaw) {
   made = nullptr;
   raw = RawRecord{};
   error.clear();
@@ -173,7 +187,7 @@ Acad::ErrorStatus readObjectRecord(TagReader& reader, AcDbDatabase* db, AcDbObje
   const AcRxClass* cls = classForDxfName(std::string(trimBlanks(head.value)).c_str());
   if (!cls) return readUpToNextRecord(reader, raw.tags, error);
   if (!db) return fail(error, Acad::eNoDatabase, at(head.line, "no database to read into"));
-  return readKnownRecord(reader, db, cls, made, raw, error, names);
+  return readKnownRecord(reader, db, cls, made, raw, error, names, keepUnreadRaw);
 }
 
 }  // namespace host::io

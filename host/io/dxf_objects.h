@@ -23,6 +23,8 @@ struct RawRecord {
   std::string type;
   RawTags tags;
   int line = 0;  // line of the 0 group
+  // A known type kept raw because its class left groups of it unread: the line of the first.
+  int unreadLine = 0;
 };
 
 // The registered database class whose DXF name is the given one, or null.
@@ -37,16 +39,19 @@ Acad::ErrorStatus writeRawRecord(const RawRecord& record, DxfOutFiler& filer);
 
 // Reads the record at the reader's position (its "0 <type>" group). A known type is read
 // through its class's dxfInFields into a new object that the database owns, under the record's
-// handle (group 5; 105 for DIMSTYLE); groups the object leaves unread are passed over. An
-// unknown type gives made == nullptr. On a fault, made is null, nothing stays resident and
+// handle (group 5; 105 for DIMSTYLE). Extended data the object leaves unread is passed over;
+// a record whose own groups the object leaves unread is kept raw, as is one of an unknown type
+// (made == nullptr, raw.unreadLine set for the former). On a fault, made is null, nothing stays resident and
 // `error` names the line.
 Acad::ErrorStatus readObjectRecord(host::dxf::TagReader& reader, AcDbDatabase* db,
                                    AcDbObject*& made, std::string& error);
 // As above; `raw` receives the record's type and, for an unknown type, all its groups, for a
 // known one the groups its object left unread (usually none). Names of records (layers,
 // linetypes, ...) go through `names` when given (see DxfInFiler).
+// Table records read whole or not at all (the tables want their records made) take
+// keepUnreadRaw = false: groups their object leaves unread are passed over.
 Acad::ErrorStatus readObjectRecord(host::dxf::TagReader& reader, AcDbDatabase* db,
                                    AcDbObject*& made, RawRecord& raw, std::string& error,
-                                   NameResolver* names = nullptr);
+                                   NameResolver* names = nullptr, bool keepUnreadRaw = true);
 
 }  // namespace host::io

@@ -120,6 +120,8 @@ Acad::ErrorStatus DxfOutFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjec
       m_sink.writeString(code, defaultName(code));
       return filerStatus();
     }
+    // A handle here would read back as the name of another record: the group is left out.
+    return filerStatus();
   }
   m_sink.writeHandle(code, id.handle().value());  // a null id has the null handle, "0"
   return filerStatus();

@@ -69,6 +69,12 @@ bool TagReader::next(Tag& tag) {
 
 void TagReader::pushBack(const Tag& tag) { m_pushed.push_back(tag); }
 
+void TagReader::rewind(const Mark& mark) {
+  m_pos = mark.pos;
+  m_nextLine = mark.nextLine;
+  m_pushed = mark.pushed;
+}
+
 int TagReader::line() const { return m_pushed.empty() ? m_nextLine : m_pushed.back().line; }
 
 bool TagReader::fail(int line, std::string message) {

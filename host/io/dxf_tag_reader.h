@@ -21,6 +21,15 @@ class TagReader {
   // Gives a group back; the last one given back is the next one read.
   void pushBack(const Tag& tag);
 
+  // A place in the buffer to come back to (groups given back included), for a record read
+  // once more in another way.
+  struct Mark {
+    std::size_t pos = 0;
+    int nextLine = 1;
+    std::vector<Tag> pushed;
+  };
+  Mark mark() const { return Mark{m_pos, m_nextLine, m_pushed}; }
+  void rewind(const Mark& mark);
   // Line of the group code that next() would return.
   int line() const;
   bool failed() const { return !m_error.empty(); }

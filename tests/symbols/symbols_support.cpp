@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/dictionary.h"
 #include "host/db/line.h"
 #include "host/db/resbuf.h"
 #include "host/db/symboltables.h"
+#include "host/db/xrecord.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/rxclass.h"
 
@@ -134,6 +136,29 @@ double sysvarReal(const char* name) {
   resbuf rb{};
   acedGetVar(name, &rb);
   return rb.resval.rreal;
+}
+
+namespace {
+void addXrecord(AcDbDictionary* dict, const char* name, resbuf* values) {
+  auto* x = new AcDbXrecord;
+  AcDbObjectId id;
+  EXPECT_EQ(dict->setAt(name, x, id), Acad::eOk);
+  x->setFromRbChain(*values);
+  acutRelRb(values);
+  x->close();
+}
+}  // namespace
+
+void writeKrDict(int s1, int s2, double e1, double e2) {
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(working()->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* kr = new AcDbDictionary;
+  AcDbObjectId id;
+  EXPECT_EQ(nod->setAt("KR_DICT", kr, id), Acad::eOk);
+  nod->close();
+  addXrecord(kr, "Scale", acutBuildList(70, s1, 70, s2, RTNONE));
+  addXrecord(kr, "GaoCheng", acutBuildList(40, e1, 40, e2, RTNONE));
+  kr->close();
 }
 
 std::vector<AcDbObjectId> entitiesOf(const char* className) {

@@ -32,6 +32,9 @@ std::string linetypeOf(AcDbObjectId id);
 bool isHighlighted(AcDbObjectId id);
 std::string currentLinetype();
 double sysvarReal(const char* name);
+// The drawing dictionary KR_DICT as the suite writes it: the scale denominators as shorts, the
+// drawing y of a reference elevation and that elevation as reals.
+void writeKrDict(int s1, int s2, double e1, double e2);
 // The model-space entities of a class, by class name.
 std::vector<AcDbObjectId> entitiesOf(const char* className);
 

@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"BlockOfAReference", lineClass, "100\nAcDbBlockReference\n2\n*Model_Space\n", Got::Id},
         NameCase{"InOwnSubclassAString", lineClass, "100\nVeskaTestLine\n8\n0\n", Got::String},
         NameCase{"AttributeTagAString", lineClass, "100\nAcDbAttribute\n2\nTAG\n", Got::String},
+        // An attribute (and its definition) may give its style in its own subclass.
+        NameCase{"AttributeStyle", lineClass, "100\nAcDbAttribute\n7\nStandard\n", Got::Id},
+        NameCase{"AttributeDefinitionStyle", lineClass,
+                 "100\nAcDbAttributeDefinition\n7\nStandard\n", Got::Id},
         NameCase{"InsideBracesAString", lineClass, "100\nAcDbEntity\n102\n{APP\n8\n0\n", Got::String},
         NameCase{"AfterBracesAnId", lineClass, "100\nAcDbEntity\n102\n{APP\n102\n}\n8\n0\n", Got::Id},
         NameCase{"LayerLinetype", layerClass,
@@ -91,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"WithoutClassBySection", noClass, "100\nAcDbEntity\n8\n0\n", Got::Id}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
-TEST(NameGroupsOut, RecordsGoOutAsTheirNamesAndNullIdsAsTheDefaults) {
+TEST(NameGroupsOut, RecordsGoOutAsTheirNamesNullIdsAsTheDefaultsAndOthersNotAtAll) {
   AcDbDatabase db;
   host::dxf::TagCollector sink;
   host::io::DxfOutFiler filer(sink, &db);
@@ -102,12 +106,13 @@ TEST(NameGroupsOut, RecordsGoOutAsTheirNamesAndNullIdsAsTheDefaults) {
   filer.writeObjectId(code(8), AcDbObjectId());
   filer.writeObjectId(code(6), AcDbObjectId());
   filer.writeObjectId(code(7), AcDbObjectId());
-  filer.writeObjectId(code(2), db.namedObjectsDictionaryId());  // not a record: its handle
+  // No record and no default: a handle would read back as the name of another block.
+  filer.writeObjectId(code(2), db.namedObjectsDictionaryId());
+  filer.writeObjectId(code(2), AcDbObjectId());
   filer.writeObjectId(code(330), db.modelSpaceId());
   const std::vector<host::dxf::CollectedTag> want = {
       {8, "0"}, {6, "ByLayer"}, {2, "*Model_Space"}, {8, "0"}, {6, "Continuous"},
-      {7, "Standard"}, {2, db.namedObjectsDictionaryId().handle().str()},
-      {330, db.modelSpaceId().handle().str()}};
+      {7, "Standard"}, {330, db.modelSpaceId().handle().str()}};
   EXPECT_EQ(sink.tags(), want);
 }
 

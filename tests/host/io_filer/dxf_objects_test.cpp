@@ -253,6 +253,40 @@ TEST(RawRecords, GroupsAKnownObjectLeavesAreReturned) {
   EXPECT_EQ(raw.type, "EOF");
 }
 
+// Groups of its own data the class cannot read (a damaged subclass marker, no markers at all)
+// would be lost: the record stays raw, whole, and writes back as it was read.
+TEST(RawRecords, AKnownRecordItsClassCannotReadWholeStaysRaw) {
+  const std::string cases[] = {
+      "  0\nXRECORD\n  5\nA1\n330\n0\n100\nAcDbXrecorX\n280\n1\n  1\nx\n",
+      "  0\nXRECORD\n  5\nA1\n280\n1\n  1\nx\n"};
+  for (const std::string& record : cases) {
+    const std::string text = record + "  0\nEOF\n";
+    for (const bool keepRaw : {true, false}) {
+      AcDbDatabase db(false, true);
+      TagReader reader(text);
+      AcDbObject* made = nullptr;
+      RawRecord raw;
+      std::string error;
+      ASSERT_EQ(readObjectRecord(reader, &db, made, raw, error, nullptr, keepRaw), Acad::eOk)
+          << error;
+      if (!keepRaw) {  // table records: made, the unread groups passed over
+        EXPECT_NE(made, nullptr) << record;
+        EXPECT_EQ(raw.unreadLine, 0);
+        continue;
+      }
+      EXPECT_EQ(made, nullptr) << record;
+      EXPECT_EQ(db.stubForHandle(AcDbHandle(0xA1), false)->object, nullptr);
+      EXPECT_GT(raw.unreadLine, 1);
+      TagWriter writer;
+      DxfOutFiler filer(writer);
+      ASSERT_EQ(writeRawRecord(raw, filer), Acad::eOk);
+      EXPECT_EQ(writer.text(), record);
+      ASSERT_EQ(readObjectRecord(reader, &db, made, raw, error), Acad::eOk);
+      EXPECT_EQ(raw.type, "EOF");
+    }
+  }
+}
+
 TEST(ClassLookUp, FindsDatabaseClassesByTheirDxfNames) {
   EXPECT_EQ(host::io::classForDxfName("XRECORD"), AcDbXrecord::desc());
   EXPECT_EQ(host::io::classForDxfName("DICTIONARY"), AcDbDictionary::desc());
