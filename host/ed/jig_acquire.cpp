@@ -145,7 +145,7 @@ AcEdJig::DragStatus AcEdJig::acquirePointFrom(AcGePoint3d& point, const AcGePoin
         // points asked outside a drag do.
         int snapModes = 0;
         std::string answer = ev.text;
-        const bool keyword = m_keywords.match(answer) != nullptr;
+        const bool keyword = host::ed::KeywordList(m_keywordText.c_str()).match(answer) != nullptr;
         if (!keyword && host::ed::osnapOverride(answer, snapModes)) {
           host::ed::InputRequest of(" of ", "a point", host::ed::InitGet{});
           int rc = RTNORM;
