@@ -25,7 +25,7 @@ bool validTag(const char* tag) {
 }
 
 void freeString(resbuf& rb) {
-  if (rb.restype != 7 && resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+  if (rb.restype != 7) host::db::releaseValue(rb);  // a style comes as an id
 }
 }  // namespace
 

@@ -467,8 +467,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* f) {
         known = false;
         break;
     }
-    if (rb.restype != 2 && resbufKind(rb.restype) == ResbufKind::String)
-      std::free(rb.resval.rstring);
+    if (rb.restype != 2) host::db::releaseValue(rb);  // the block comes as an id
     if (!known) {
       f->pushBackItem();
       break;

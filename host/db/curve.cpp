@@ -134,8 +134,7 @@ Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, const std::function<bool(co
   while (filer->filerStatus() == Acad::eOk && !filer->atEndOfObject()) {
     if (filer->readItem(&rb) != Acad::eOk) break;
     const bool belongs = take(rb);
-    if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
-    rb.resval.rstring = nullptr;
+    host::db::releaseValue(rb);
     if (!belongs) {
       filer->pushBackItem();
       break;

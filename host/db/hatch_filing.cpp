@@ -467,7 +467,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* f) {
         known = false;
         break;
     }
-    if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    host::db::releaseValue(rb);
     if (!known) {
       f->pushBackItem();
       break;

@@ -30,19 +30,25 @@ Acad::ErrorStatus AcDbPolyline::moveGripPointsAt(const AcDbIntArray& indices,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
+// A selection marker above 0 names the picked segment (its index plus 1): MID and PER then
+// answer for that segment alone, since another segment's middle or foot may lie nearer.
+Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsMark,
                                                const AcGePoint3d& pickPoint,
                                                const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
                                                AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
   assertReadEnabled();
   const unsigned count = numSegments();
+  auto picked = [gsMark](unsigned i) {
+    return gsMark <= 0 || gsMark == static_cast<Adesk::GsMarker>(i) + 1;
+  };
   switch (osnapMode) {
     case AcDb::kOsModeEnd:
       for (const Vertex& v : m_vertices) snapPoints.append(toWorld(v.point));
       break;
     case AcDb::kOsModeMid:
       for (unsigned i = 0; i < count; ++i)
-        if (segType(i) == kLine || segType(i) == kArc) snapPoints.append(segmentAt(i).midPoint());
+        if ((segType(i) == kLine || segType(i) == kArc) && picked(i))
+          snapPoints.append(segmentAt(i).midPoint());
       break;
     case AcDb::kOsModeCen:
       for (unsigned i = 0; i < count; ++i)
@@ -55,6 +61,7 @@ Acad::ErrorStatus AcDbPolyline::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk:
     }
     case AcDb::kOsModePerp:
       for (unsigned i = 0; i < count; ++i) {
+        if (!picked(i)) continue;
         double f = 0.0;
         const AcGePoint3d foot = segmentAt(i).closestPoint(lastPoint, f, CurveSegment::kUnbounded);
         if (f > 0.0 && f < 1.0) snapPoints.append(foot);

@@ -77,6 +77,15 @@ int acutRelRb(resbuf* rb) {
   return RTNORM;
 }
 
+void host::db::releaseValue(resbuf& rb) {
+  switch (resbufKind(rb.restype)) {
+    case ResbufKind::String: std::free(rb.resval.rstring); break;
+    case ResbufKind::Binary: std::free(rb.resval.rbinary.buf); break;
+    default: return;
+  }
+  rb.resval = ads_u_val{};
+}
+
 char* acutNewString(const char* text) {
   if (!text) return nullptr;
   size_t n = std::strlen(text) + 1;

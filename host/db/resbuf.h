@@ -70,6 +70,11 @@ resbuf* acutNewRb(int restype);
 int acutRelRb(resbuf* rb);
 // Builds a chain from (type, value) pairs ending with 0 or RTNONE.
 resbuf* acutBuildList(int restype, ...);
+// Frees what one buffer's value owns (a text or a binary chunk) and clears it; the buffer
+// itself stays (filers fill buffers on the stack).
+namespace host::db {
+void releaseValue(resbuf& rb);
+}
 // Copies of texts owned by result buffers (released with acutDelString).
 char* acutNewString(const char* text);
 void acutDelString(char*& text);

@@ -185,7 +185,7 @@ Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* f) {
       const AcGeVector3d n(v.rpoint[0], v.rpoint[1], v.rpoint[2]);
       m_normal = n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal();
     } else {
-      if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+      host::db::releaseValue(rb);
       f->pushBackItem();
       break;
     }

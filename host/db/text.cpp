@@ -575,8 +575,7 @@ Acad::ErrorStatus AcDbText::dxfInTextFields(AcDbDxfFiler* f) {
   while (!f->atEndOfObject() && f->readItem(&rb) == Acad::eOk) {
     const bool known = readTextGroup(rb);
     // Names of styles come as ids, everything else of string type as text.
-    if (rb.restype != 7 && resbufKind(rb.restype) == ResbufKind::String)
-      std::free(rb.resval.rstring);
+    if (rb.restype != 7) host::db::releaseValue(rb);
     if (!known) {
       f->pushBackItem();
       break;
@@ -598,7 +597,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* f) {
     resbuf rb{};
     while (!f->atEndOfObject() && f->readItem(&rb) == Acad::eOk) {
       if (rb.restype != 73) {
-        if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+        host::db::releaseValue(rb);
         f->pushBackItem();
         break;
       }

@@ -267,7 +267,7 @@ Acad::ErrorStatus AcDbWipeout::dxfInFields(AcDbDxfFiler* f) {
         known = false;
         break;
     }
-    if (resbufKind(rb.restype) == ResbufKind::String) std::free(rb.resval.rstring);
+    host::db::releaseValue(rb);
     if (!known) {
       f->pushBackItem();
       break;

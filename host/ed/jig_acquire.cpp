@@ -7,6 +7,7 @@
 #include "host/db/database.h"
 #include "host/ed/editor.h"
 #include "host/ed/jig.h"
+#include "host/ed/osnap.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
@@ -134,21 +135,46 @@ AcEdJig::DragStatus AcEdJig::acquirePointFrom(AcGePoint3d& point, const AcGePoin
       case Event::kSample:
         point = m_cursor = constrained(ev.point, basePt);
         return kNormal;
-      case Event::kPoint: {
-        point = m_cursor = constrained(ev.point, basePt);
-        if (!has(kDontUpdateLastPoint)) {
-          const double p[3] = {point.x, point.y, point.z};
-          host::ed::setLastPoint(p);
+      case Event::kPoint:
+      case Event::kText: {
+        // A keyword of the jig wins over a snap override of the same letters; an override
+        // asks " of " for the point to snap, and typed points take the running snaps, as
+        // points asked outside a drag do.
+        int snapModes = 0;
+        std::string answer = ev.text;
+        const bool keyword = m_keywords.match(answer) != nullptr;
+        if (!keyword && host::ed::osnapOverride(answer, snapModes)) {
+          host::ed::InputRequest of(" of ", "a point", host::ed::InitGet{});
+          int rc = RTNORM;
+          if (!of.next(answer, rc)) {
+            point = m_cursor;
+            return finish(rc == RTNONE && has(kNullResponseAccepted) ? kNull : kCancel);
+          }
         }
-        return finish(kNormal);
-      }
-      case Event::kText:
-        if (!keywordOrOther(ev.text, status)) {
+        double snapped[3];
+        const host::ed::SnapAnswer got =
+            keyword ? host::ed::SnapAnswer::kNotAPoint
+                    : host::ed::snappedPoint(answer, snapModes, host::ed::userInputState().lastPoint,
+                                             snapped);
+        if (got == host::ed::SnapAnswer::kPoint) {
+          point = m_cursor = constrained(AcGePoint3d(snapped[0], snapped[1], snapped[2]), basePt);
+          if (!has(kDontUpdateLastPoint)) {
+            const double p[3] = {point.x, point.y, point.z};
+            host::ed::setLastPoint(p);
+          }
+          return finish(kNormal);
+        }
+        if (got == host::ed::SnapAnswer::kNoSnapPoint) {
+          refuse("\nNo object snap point found there.");
+          continue;
+        }
+        if (snapModes || !keywordOrOther(ev.text, status)) {
           refuse("\nInvalid point.");
           continue;
         }
         point = m_cursor;
         return finish(status);
+      }
       case Event::kNull:
         point = m_cursor;
         return finish(kNull);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "host/db/entity.h"
+#include "host/db/polyline.h"
 #include "host/ed/editor.h"
 #include "host/ed/pick_scene.h"
 #include "host/ed/userinput_parse.h"
@@ -34,6 +35,23 @@ int runningModes() {
   return (modes & kOsnapOff) ? 0 : modes;
 }
 
+// The selection marker of the pick: for a polyline the nearest line or arc segment, its index
+// plus 1, as the platform's display marks a polyline's segments; 0 for other entities.
+Adesk::GsMarker pickedMarker(const AcDbEntity* ent, const AcGePoint3d& pick) {
+  const AcDbPolyline* pline = AcDbPolyline::cast(ent);
+  if (!pline) return 0;
+  Adesk::GsMarker marker = 0;
+  double best = std::numeric_limits<double>::infinity();
+  for (unsigned i = 0; i < pline->numSegments(); ++i) {
+    const AcDbPolyline::SegType type = pline->segType(i);
+    if (type != AcDbPolyline::kLine && type != AcDbPolyline::kArc) continue;
+    double f = 0.0;
+    const double d = pline->segmentAt(i).closestPoint(pick, f).distanceTo(pick);
+    if (d < best) best = d, marker = static_cast<Adesk::GsMarker>(i) + 1;
+  }
+  return marker;
+}
+
 // The snap point of the modes nearest the pick, among the entities in the aperture.
 bool snap(int modes, const AcGePoint3d& pick, const AcGePoint3d& last, AcGePoint3d& out) {
   const PickBox aperture = PickBox::around(pick, pickTolerance());
@@ -41,11 +59,13 @@ bool snap(int modes, const AcGePoint3d& pick, const AcGePoint3d& last, AcGePoint
   for (const AcDbObjectId& id : entitiesCrossing(aperture)) {
     AcDbEntity* ent = nullptr;
     if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+    const Adesk::GsMarker marker = pickedMarker(ent, pick);
     for (const ModeName& m : kModes) {
       if (!(modes & m.bit)) continue;
       AcGePoint3dArray points;
       AcDbIntArray geomIds;
-      if (ent->getOsnapPoints(m.mode, 0, pick, last, AcGeMatrix3d::kIdentity, points, geomIds) !=
+      if (ent->getOsnapPoints(m.mode, marker, pick, last, AcGeMatrix3d::kIdentity, points,
+                              geomIds) !=
           Acad::eOk)
         continue;
       for (int i = 0; i < points.length(); ++i) {

@@ -25,8 +25,12 @@ NameKind nameKindOf(std::string_view subclass, int code) {
     case 6:
       return subclass == "AcDbEntity" || subclass == "AcDbLayerTableRecord" ? NameKind::Linetype
                                                                            : NameKind::None;
-    case 7: return subclass == "AcDbText" || subclass == "AcDbMText" ? NameKind::TextStyle
-                                                                     : NameKind::None;
+    // Attributes and their definitions may name their style in their own subclass too.
+    case 7:
+      return subclass == "AcDbText" || subclass == "AcDbMText" || subclass == "AcDbAttribute" ||
+                     subclass == "AcDbAttributeDefinition"
+                 ? NameKind::TextStyle
+                 : NameKind::None;
     case 2: return subclass == "AcDbBlockReference" ? NameKind::Block : NameKind::None;
     default: return NameKind::None;
   }

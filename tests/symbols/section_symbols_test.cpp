@@ -426,8 +426,9 @@ TEST(RetainingWallOutline, FollowsTheGroundLineWhereverItTurns) {
       {"LeftHigher", {{0, 15}, {40, 5}}, {10, 12.5}, {30, 7.5},
        {{30, 7.5}, {10, 7.5}, {10, 12.5}}},
       // Starts leftwards outside, then turns and crosses the rectangle left to right.
-      {"TurnsBeforeTheRectangle", {{5, 4}, {0, 6}, {15, 9}, {25, 11}, {40, 14}}, {10, 8},
-       {30, 12}, {{15, 9}, {25, 11}, {30, 12}, {30, 8}, {10, 8}}},
+      {"TurnsBeforeTheRectangle", {{5, 4}, {0, 6}, {15, 10}, {25, 12}, {40, 14}},
+       {10, 26.0 / 3}, {30, 38.0 / 3},
+       {{15, 10}, {25, 12}, {30, 38.0 / 3}, {30, 26.0 / 3}, {10, 26.0 / 3}}},
       // Runs right into the top edge, turns left inside and leaves through the left side.
       {"TurnsBackInside", {{24, 30}, {26, 22}, {22, 16}, {16, 14}, {0, 10}}, {74.0 / 3, 20},
        {10, 12.5}, {{22, 16}, {16, 14}, {10, 12.5}, {74.0 / 3, 12.5}, {74.0 / 3, 20}}},

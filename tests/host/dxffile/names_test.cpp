@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"BlockOfAReference", lineClass, "100\nAcDbBlockReference\n2\n*Model_Space\n", Got::Id},
         NameCase{"InOwnSubclassAString", lineClass, "100\nVeskaTestLine\n8\n0\n", Got::String},
         NameCase{"AttributeTagAString", lineClass, "100\nAcDbAttribute\n2\nTAG\n", Got::String},
+        // An attribute (and its definition) may give its style in its own subclass.
+        NameCase{"AttributeStyle", lineClass, "100\nAcDbAttribute\n7\nStandard\n", Got::Id},
+        NameCase{"AttributeDefinitionStyle", lineClass,
+                 "100\nAcDbAttributeDefinition\n7\nStandard\n", Got::Id},
         NameCase{"InsideBracesAString", lineClass, "100\nAcDbEntity\n102\n{APP\n8\n0\n", Got::String},
         NameCase{"AfterBracesAnId", lineClass, "100\nAcDbEntity\n102\n{APP\n102\n}\n8\n0\n", Got::Id},
         NameCase{"LayerLinetype", layerClass,

@@ -79,6 +79,8 @@ TEST_F(NativeFile, ADwgNameGivesAnSqliteDatabaseOfThisHost) {
   // Any other name, and dxfOut whatever the name, give DXF.
   ASSERT_EQ(sample->saveAs(gb(dir / "drawing.dxf").c_str()), Acad::eOk);
   EXPECT_EQ(slurp(dir / "drawing.dxf"), dxftest::writeText(sample.get()));
+  ASSERT_EQ(sample->saveAs(gb(dir / "drawing.bak").c_str()), Acad::eOk);
+  EXPECT_EQ(slurp(dir / "drawing.bak"), dxftest::writeText(sample.get()));
   ASSERT_EQ(sample->dxfOut(gb(dir / "other.DWG").c_str()), Acad::eOk);
   EXPECT_FALSE(host::io::looksLikeNativeDrawing(slurp(dir / "other.DWG")));
   ASSERT_EQ(sample->saveAs(gb(dir / "upper.DWG").c_str()), Acad::eOk);

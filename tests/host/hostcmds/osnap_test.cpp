@@ -51,6 +51,28 @@ TEST_F(Osnap, OverridesSnapToThePointsTheEntitiesOffer) {
   EXPECT_TRUE(saw("Specify endpoint of arc or\n[Angle/CEnter/CLose/Direction/Halfwidth/Line/Radius/Second pt/Undo/Width]: CEN\nOnly endpoints"));
 }
 
+// On a polyline MID and PER take the segment under the pick, not whichever segment's point
+// lies nearest: a long segment picked near its end, a foot on the segment round the corner.
+TEST_F(Osnap, PolylineMiddlesAndFeetAreThoseOfThePickedSegment) {
+  polyline({{0, 0}, {100, 0}, {100, 40}}, false);
+  const struct {
+    std::vector<std::string> answers;
+    XY expected;
+  } cases[] = {
+      {{"LINE", "MID", "95,0.1", "0,-50", ""}, {50, 0}},
+      {{"LINE", "MID", "100.1,35", "0,-50", ""}, {100, 20}},
+      {{"LINE", "50,30", "PER", "95,0.1", ""}, {50, 0}},
+      {{"LINE", "50,30", "PER", "99.9,5", ""}, {100, 30}},
+  };
+  for (const auto& c : cases) {
+    script(c.answers);
+    const auto ends = endsOf(entitiesOf<AcDbLine>().back());
+    const AcGePoint3d p = c.answers[1] == "MID" ? ends.first : ends.second;
+    EXPECT_NEAR(p.x, c.expected.x, 1e-9) << c.answers[1] << " " << c.answers[2];
+    EXPECT_NEAR(p.y, c.expected.y, 1e-9) << c.answers[1] << " " << c.answers[2];
+  }
+}
+
 TEST_F(Osnap, RunningSnapsApplyToTypedPointsWhenOsnapcoordSaysSo) {
   line({0, 0}, {10, 0});
   const struct {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/db/line.h"
 #include "host/ed/drag.h"
 #include "host/ed/jig.h"
 #include "host/ed/userinput.h"
@@ -131,6 +132,38 @@ TEST_F(Jig, KeywordsAndOtherText) {
     }
   }
   EXPECT_TRUE(saw("xyz\nInvalid point.\nNext point: *Cancel*"));
+}
+
+// A drag's point takes snap overrides as points asked outside a drag do: a user traces a
+// line's vertices with END while the rubber band follows.
+TEST_F(Jig, TheFinalPointTakesObjectSnapOverrides) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId lineId;
+  auto* target = new AcDbLine(pt(10, 0), pt(20, 0));
+  ASSERT_EQ(space->appendAcDbEntity(lineId, target), Acad::eOk);
+  target->close();
+  space->close();
+  const struct {
+    std::vector<std::string> input;
+    AcEdJig::DragStatus status;
+    AcGePoint3d end;
+  } cases[] = {
+      {{"~5,5", "END", "19.6,0.2"}, AcEdJig::kNormal, pt(20, 0)},
+      {{"_mid", "14,-0.1"}, AcEdJig::kNormal, pt(15, 0)},
+      {{"END", "50,50", "END", "10.2,0"}, AcEdJig::kNormal, pt(10, 0)},  // a miss, again
+      {{"U"}, AcEdJig::kKW1, pt(0, 0)},                                   // keywords still win
+      {{"END", "<Esc>"}, AcEdJig::kCancel, pt(0, 0)},
+  };
+  for (const auto& c : cases) {
+    LineJig jig(pt(0, 0), 0, "Undo");
+    EXPECT_EQ(drag(jig, c.input), c.status) << c.input[0];
+    if (c.status == AcEdJig::kNormal) {
+      EXPECT_EQ(jig.end(), c.end) << c.input[0] << " " << c.input[1];
+    }
+  }
+  EXPECT_TRUE(saw("\nNext point: END\n of 19.6,0.2"));
+  EXPECT_TRUE(saw("\nNo object snap point found there."));
 }
 
 TEST_F(Jig, EscCancelsWhateverTheSamplerAnswers) {
