@@ -2,7 +2,7 @@
 # host's drawings read there, and drawings written there read and written back by the host.
 # The scripts skip (77) only when python3 or ezdxf is missing; scripts/setup installs both.
 add_executable(veska_dxf_sample ${CMAKE_CURRENT_LIST_DIR}/sample_drawing.cc)
-target_link_libraries(veska_dxf_sample PRIVATE veskahost)
+target_link_libraries(veska_dxf_sample PRIVATE veskahost_internals)
 add_dependencies(veska_dxf_sample veska)
 
 set(VESKA_INTEROP_DIR ${CMAKE_BINARY_DIR}/interop)
