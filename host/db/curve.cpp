@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/db/curve_support.h"
 #include "host/db/filers.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline.h"
 #include "host/gi/subentitytraits.h"
 
