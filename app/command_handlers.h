@@ -4,11 +4,10 @@
 // those of app/ and the commands not built yet.
 #include "frames/drawing_numbers.h"
 #include "frames/frame_commands.h"
+#include "frames/frame_from_data.h"
 #include "legends/legend_command.h"
 #include "symbols/symbol_commands.h"
 
-// Frames (the others in frames/frame_commands.h).
-void createTukuangFromDataCommand();
 // Suite programs and help.
 void goPelkarCommand();
 void RunMorvik();

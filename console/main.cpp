@@ -73,13 +73,13 @@ struct Output {
 
 std::string titleOf(const host::Document& doc) { return host::gbkToUtf8(doc.docTitle()); }
 
-Output chooseOutput(host::Session& session, host::Document* started) {
+Output chooseOutput(host::Session& session) {
   if (host::Document* doc = session.startingDocument())
     return {doc, "The drawing the session started with (" + titleOf(*doc) + ")"};
   host::Document* current = session.activeDocument();
   if (!current) return {};
-  bool open = false;
-  for (auto& d : session.documents()) open = open || d.get() == started;
+  // Asked of the session, not by address: a new document may take a closed one's memory.
+  const bool open = session.startingDocumentOpen();
   return {current, std::string("The drawing the session started with was ") +
                        (open ? "replaced" : "closed") + "; the current drawing (" +
                        titleOf(*current) + ")"};
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   if (!shown.empty() && shown.back() != '\n') std::fputs("\n", stdout);
 
   if (!saveFile.empty() || !svgFile.empty()) {
-    const Output out = chooseOutput(session, started);
+    const Output out = chooseOutput(session);
     if (!out.document) return fail(4, "no drawing is open when the script ends: nothing saved");
     if (!saveFile.empty()) {
       const std::string gbPath = host::hostPath(fs::absolute(saveFile).lexically_normal().string());

@@ -34,26 +34,52 @@ def cells(msp, x0, y0, xs, ys):
 
 
 def title_bar(name, company, rows):
-    """A 180 x 56 title bar whose lower-right corner is the drawing's origin."""
+    """A 180 x 56 title bar whose lower-right corner is the drawing's origin. The values are
+    placeholders that the frame-from-data command fills from the project ("[GCMC]", ...); the
+    bracketed attribute tags are filled by tag in the edition that explodes the frame."""
     doc = new_doc()
     msp = doc.modelspace()
     x0, y0 = -180.0, 0.0
     cells(msp, x0, y0, [0, 25, 70, 95, 140, 180], [0, 8, 16, 24, 32, 40, 56])
-    text(msp, company, x0 + 30, y0 + 46, 5)
-    labels = ["工程名称", "图名", "图号", "比例", "日期"]
-    values = ["[GCMC]", "[TM]", "[TH]", "[BL]", "[RQ]"]
+    text(msp, company, x0 + 3, y0 + 46, 5)
+    # The investigation unit, centred in the top row's right part.
+    msp.add_attdef("[GCKCDW]", (x0 + 160, y0 + 46), text="勘察单位",
+                   dxfattribs={"height": 3.5, "style": "HZ", "prompt": "勘察单位",
+                               "halign": 1, "align_point": (x0 + 160, y0 + 46)})
+    labels = ["工程名称", "图名", "图号", "文件号", "日期"]
+    values = ["[GCMC]", "[TZMC]", "[TH]", "[WJH]", "[RQ]"]
     for i, (label, value) in enumerate(zip(labels, values)):
         y = y0 + 34 - 8 * i
         text(msp, label, x0 + 2, y)
         text(msp, value, x0 + 27, y)
+    facts = [("项目号", "[XMH]"), ("版本号", "[BBH]"), ("勘察阶段", "[GCKCJD]"), ("工程编号", "[GCBH]")]
     for i, (label, tag) in enumerate(rows):
         y = y0 + 34 - 8 * i
         text(msp, label, x0 + 97, y)
         msp.add_attdef(tag, (x0 + 142, y), dxfattribs={"height": 3.5, "style": "HZ",
                                                         "prompt": label})
+    for i, (label, value) in enumerate(facts[: 5 - len(rows)]):
+        y = y0 + 34 - 8 * (len(rows) + i)
+        text(msp, label, x0 + 97, y)
+        text(msp, value, x0 + 142, y)
     text(msp, "[SP]", 0, 0, 1)
     text(msp, "[EP]", x0, y0 + 56, 1)
     doc.saveas(os.path.join(OUT, name + ".dwg"))
+
+
+def highway_label():
+    """The coordinate label of the highway title bar: a 70 x 16 box whose upper-right corner is
+    the drawing's origin, with the [X] and [Y] markers."""
+    doc = new_doc()
+    msp = doc.modelspace()
+    cells(msp, -70, -16, [0, 20, 70], [0, 8, 16])
+    text(msp, "X坐标", -68, -6)
+    text(msp, "[X]", -48, -6)
+    text(msp, "Y坐标", -68, -14)
+    text(msp, "[Y]", -48, -14)
+    text(msp, "[SP]", 0, 0, 1)
+    text(msp, "[EP]", -70, -16, 1)
+    doc.saveas(os.path.join(OUT, "GLSBZL.dwg"))
 
 
 def corner_label():
@@ -264,6 +290,8 @@ def main():
     title_bar("TBL", "岩土工程勘察院", [("设计", "SJ")])
     title_bar("tk_bt_澄岭勘院", "澄岭勘察设计院", [("设计", "SJ"), ("审核", "SH")])
     title_bar("tk_bt_泓川测绘", "泓川测绘有限公司", [("设计", "SJ"), ("审核", "SH")])
+    title_bar("TK_GL_GUANGDONG", "广东公路勘察设计院", [("设计", "SJ"), ("复核", "FH")])
+    highway_label()
     corner_label()
     for name, title in [("gkpmtl", "工程地质平面图图例"), ("gktctl", "工程地质剖面图图例"),
                         ("gkystl", "岩土工程勘察图例"), ("tlpmtl", "铁路平面图图例"),

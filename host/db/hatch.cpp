@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "host/base/cmdline.h"
 #include "host/db/hatchboundary.h"
+#include "host/db/hatchpattern.h"
 #include "host/db/textmetrics.h"
 #include "host/ge/finite.h"
 #include "host/gi/worldgeometry.h"
@@ -96,8 +98,20 @@ void AcDbHatch::rebuildLines() {
   if (m_patternType == kUserDefined)
     m_lines = host::db::userPatternLines(m_patternAngle, m_patternSpace, m_patternDouble, m_origin);
   else
-    m_lines = host::db::patternLines(m_definition, m_patternScale, m_patternAngle, m_origin);
+    m_lines = host::db::patternLines(definition(), m_patternScale, m_patternAngle, m_origin);
   invalidate();
+}
+
+const host::io::HatchPatternDef& AcDbHatch::definition() const {
+  static const host::io::HatchPatternDef none;
+  return m_definition ? *m_definition : none;
+}
+
+bool AcDbHatch::lookUpPattern() {
+  host::io::HatchPatternDef def;
+  if (!host::db::findPattern(m_patternName, def)) return false;
+  m_definition = std::make_shared<const host::io::HatchPatternDef>(std::move(def));
+  return true;
 }
 
 Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const char* name) {
@@ -105,12 +119,12 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const char* name)
   assertWriteEnabled();
   m_patternType = type;
   m_patternName = name;
-  m_definition = {};
+  m_definition.reset();
   m_lines.clear();
   invalidate();
   recordGraphicsModified();
   if (isSolidFill()) return Acad::eOk;
-  if (type != kUserDefined && !host::db::findPattern(m_patternName, m_definition))
+  if (type != kUserDefined && !lookUpPattern())
     return Acad::eInvalidInput;
   rebuildLines();
   return Acad::eOk;
@@ -326,7 +340,7 @@ Acad::ErrorStatus AcDbHatch::evaluate() {
   }
   // The support path may hold the pattern by now.
   if (m_lines.empty() && m_patternType != kUserDefined &&
-      host::db::findPattern(m_patternName, m_definition))
+      lookUpPattern())
     rebuildLines();
   m_evaluated = true;
   if (m_lines.empty()) return Acad::eInvalidInput;

@@ -2,10 +2,12 @@
 // gives them (boundary paths, pattern lines, seed points).
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 #include "host/db/filers.h"
 #include "host/db/hatch.h"
+#include "host/db/hatchpattern.h"
 
 using host::db::HatchEdge;
 using host::db::HatchLine;
@@ -152,7 +154,7 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeDouble(m_patternSpace);
   f->writeBool(m_patternDouble);
   f->writePoint2d(m_origin);
-  writePattern(f, m_definition);
+  writePattern(f, definition());
   writePattern(f, definitionOf(m_lines, 1.0, 0.0));
   f->writeInt32(static_cast<Adesk::Int32>(m_loops.size()));
   for (const HatchLoop& loop : m_loops) {
@@ -192,8 +194,9 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&m_patternSpace);
   f->readBool(&m_patternDouble);
   f->readPoint2d(&m_origin);
-  host::io::HatchPatternDef lines;
-  if (!readPattern(f, m_definition) || !readPattern(f, lines)) return Acad::eFilerError;
+  host::io::HatchPatternDef named, lines;
+  if (!readPattern(f, named) || !readPattern(f, lines)) return Acad::eFilerError;
+  m_definition = std::make_shared<const host::io::HatchPatternDef>(std::move(named));
   if (style < 0 || style > 2 || type < 0 || type > 2) return Acad::eFilerError;
   m_style = static_cast<HatchStyle>(style);
   m_patternType = static_cast<HatchPatternType>(type);
@@ -390,7 +393,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* f) {
   m_patternScale = m_patternSpace = 1.0;
   m_patternDouble = false;
   m_origin = AcGePoint2d::kOrigin;
-  m_definition = {};
+  m_definition.reset();
   m_lines.clear();
   m_loops.clear();
   m_seeds.clear();
@@ -480,7 +483,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* f) {
     m_patternScale = scaleOrSpace;
   // The file has the lines in drawing units; the definition follows from scale and angle.
   if (!isSolidFill() && m_patternType != kUserDefined)
-    m_definition = host::db::definitionOf(m_lines, m_patternScale, m_patternAngle);
+    m_definition = std::make_shared<const host::io::HatchPatternDef>(
+        host::db::definitionOf(m_lines, m_patternScale, m_patternAngle));
   invalidate();
   return f->filerStatus();
 }

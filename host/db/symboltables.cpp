@@ -7,6 +7,7 @@
 
 #include "host/db/database.h"
 #include "host/db/filers.h"
+#include "host/db/memfiler.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
 
@@ -372,12 +373,61 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setPriorSize(double size) {
 }
 bool AcDbTextStyleTableRecord::isShapeFile() const { assertReadEnabled(); return (m_flags & 1) != 0; }
 
+Acad::ErrorStatus AcDbTextStyleTableRecord::setFont(const char* typeface, Adesk::Boolean bold,
+                                                    Adesk::Boolean italic, int charset,
+                                                    int pitchAndFamily) {
+  if (charset < 0 || charset > 255 || pitchAndFamily < 0 || pitchAndFamily > 255)
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  m_typeface = typeface ? typeface : "";
+  m_bold = bold;
+  m_italic = italic;
+  m_charset = charset;
+  m_pitchAndFamily = pitchAndFamily;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::getFont(char*& typeface, Adesk::Boolean& bold,
+                                                    Adesk::Boolean& italic, int& charset,
+                                                    int& pitchAndFamily) const {
+  assertReadEnabled();
+  typeface = acutNewString(m_typeface.c_str());
+  bold = m_bold;
+  italic = m_italic;
+  charset = m_charset;
+  pitchAndFamily = m_pitchAndFamily;
+  return Acad::eOk;
+}
+
+std::string fontFileOfTypeface(const char* typeface) {
+  static const struct {
+    const char* face;
+    const char* file;
+  } kFaces[] = {{"仿宋GB_2312", "simfang.ttf"}, {"仿宋", "simfang.ttf"}, {"宋体", "simsun.ttc"},
+                {"黑体", "simhei.ttf"},        {"楷体_GB2312", "simkai.ttf"}};
+  if (!typeface || !*typeface) return {};
+  for (const auto& f : kFaces)
+    if (std::strcmp(f.face, typeface) == 0) return f.file;
+  return std::string(typeface) + ".ttf";
+}
+
+namespace {
+// The typeface's flags as the drawing format packs them in one long: pitch and family in the
+// low byte, the character set above it, italic and bold in bits 24 and 25.
+Adesk::Int32 packedFontFlags(bool bold, bool italic, int charset, int pitchAndFamily) {
+  return (pitchAndFamily & 0xFF) | ((charset & 0xFF) << 8) | (italic ? 0x1000000 : 0) |
+         (bold ? 0x2000000 : 0);
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   f->writeString(m_file.c_str());
   f->writeString(m_bigFont.c_str());
   for (double v : {m_textSize, m_xScale, m_oblique, m_priorSize}) f->writeDouble(v);
+  f->writeString(m_typeface.c_str());
+  f->writeInt32(packedFontFlags(m_bold, m_italic, m_charset, m_pitchAndFamily));
   return f->filerStatus();
 }
 
@@ -387,6 +437,16 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
   f->readString(m_file);
   f->readString(m_bigFont);
   for (double* v : {&m_textSize, &m_xScale, &m_oblique, &m_priorSize}) f->readDouble(v);
+  // Records filed before styles kept a typeface end here.
+  auto* memory = dynamic_cast<host::db::MemoryDwgFiler*>(f);
+  if (memory && memory->atEnd()) return f->filerStatus();
+  Adesk::Int32 flags = 0;
+  f->readString(m_typeface);
+  f->readInt32(&flags);
+  m_pitchAndFamily = flags & 0xFF;
+  m_charset = (flags >> 8) & 0xFF;
+  m_italic = (flags & 0x1000000) != 0;
+  m_bold = (flags & 0x2000000) != 0;
   return f->filerStatus();
 }
 
@@ -400,6 +460,12 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* f) const 
   f->writeDouble(static_cast<AcDb::DxfCode>(42), m_priorSize);
   f->writeString(static_cast<AcDb::DxfCode>(3), m_file.c_str());
   f->writeString(static_cast<AcDb::DxfCode>(4), m_bigFont.c_str());
+  if (!m_typeface.empty()) {  // the typeface travels as the platform's own extended data
+    f->writeString(static_cast<AcDb::DxfCode>(1001), "ACAD");
+    f->writeString(static_cast<AcDb::DxfCode>(1000), m_typeface.c_str());
+    f->writeInt32(static_cast<AcDb::DxfCode>(1071),
+                  packedFontFlags(m_bold, m_italic, m_charset, m_pitchAndFamily));
+  }
   return f->filerStatus();
 }
 
@@ -416,6 +482,23 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* f) {
       case 3: m_file = takeString(rb); break;
       case 4: m_bigFont = takeString(rb); break;
       default: freeString(rb); break;
+    }
+  }
+  // Extended data: the typeface is that of application ACAD.
+  while (f->atExtendedData() && f->readItem(&rb) == Acad::eOk) {
+    const std::string app = takeString(rb);
+    while (!f->atEndOfObject() && f->readItem(&rb) == Acad::eOk) {
+      if (app == "ACAD" && rb.restype == 1000) {
+        m_typeface = takeString(rb);
+      } else if (app == "ACAD" && rb.restype == 1071) {
+        const Adesk::Int32 flags = rb.resval.rlong;
+        m_pitchAndFamily = flags & 0xFF;
+        m_charset = (flags >> 8) & 0xFF;
+        m_italic = (flags & 0x1000000) != 0;
+        m_bold = (flags & 0x2000000) != 0;
+      } else {
+        freeString(rb);
+      }
     }
   }
   return f->filerStatus();

@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/filers.h"
 #include "host/db/symboltables.h"
+#include "host/db/textmetrics.h"
 #include "host/ge/finite.h"
 #include "host/gi/textcodes.h"
 #include "host/gi/worldgeometry.h"

@@ -89,7 +89,9 @@ Acad::ErrorStatus getTextStyle(AcDbObjectId styleId, AcGiTextStyle& style) {
   rec->fileName(file);
   rec->bigFontFileName(bigFont);
   style.setStyleName(rec->name());
-  style.setFileName(file);
+  // A style made from a typeface alone is drawn with the file of that face.
+  const std::string faceFile = *file ? std::string() : fontFileOfTypeface(rec->typefaceConst());
+  style.setFileName(faceFile.empty() ? file : faceFile.c_str());
   style.setBigFontFileName(bigFont);
   style.setTextSize(rec->textSize());
   style.setXScale(rec->xScale());

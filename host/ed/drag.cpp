@@ -1,11 +1,12 @@
 #include "host/ed/drag.h"
+#include "host/ed/drag_frames.h"
 
 #include <string>
 
 #include "host/base/transcript.h"
 #include "host/db/entity.h"
 #include "host/ed/editor.h"
-#include "host/ed/entsel_names.h"
+#include "host/ed/entity_names.h"
 #include "host/ed/pick_scene.h"
 #include "host/ed/osnap.h"
 #include "host/ed/pick_state.h"

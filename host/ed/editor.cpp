@@ -8,7 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/undo.h"
 #include "host/ed/docman.h"
-#include "host/ed/entsel_names.h"
+#include "host/ed/entity_names.h"
 #include "host/rx/rxclass.h"
 
 namespace host::ed {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/base/transcript.h"
-#include "host/ed/entsel_names.h"
+#include "host/ed/entity_names.h"
 #include "host/ed/pick_scene.h"
 #include "host/ed/pick_state.h"
 #include "host/ed/userinput.h"

@@ -1,4 +1,4 @@
-#include "host/ed/entsel_names.h"
+#include "host/ed/entity_names.h"
 
 #include <algorithm>
 #include <charconv>

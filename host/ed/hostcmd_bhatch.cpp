@@ -12,6 +12,7 @@
 #include "host/db/database.h"
 #include "host/db/hatch.h"
 #include "host/db/hatchboundary.h"
+#include "host/db/hatchpattern.h"
 #include "host/db/symboltables.h"
 #include "host/ed/boundary_loop.h"
 #include "host/ed/boundary_scene.h"

@@ -8,6 +8,7 @@
 #include "host/db/entity.h"
 #include "host/db/line.h"
 #include "host/ed/drag.h"
+#include "host/ed/drag_frames.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_modify.h"
 #include "host/ed/hostcmd_prompts.h"

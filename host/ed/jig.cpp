@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
 #include "host/ed/drag.h"
+#include "host/ed/drag_frames.h"
 #include "host/ed/userinput.h"
 #include "host/ed/userinput_state.h"
 
@@ -37,7 +38,6 @@ void AcEdJig::setDispPrompt(const char* prompt, ...) {
 
 void AcEdJig::setKeywordList(const char* keywords) {
   m_keywordText = keywords ? keywords : "";
-  m_keywords = host::ed::KeywordList(keywords);
 }
 
 AcEdJig::DragStatus AcEdJig::drag() {

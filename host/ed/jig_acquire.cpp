@@ -9,6 +9,7 @@
 #include "host/ed/jig.h"
 #include "host/ed/osnap.h"
 #include "host/ed/userinput.h"
+#include "host/ed/userinput_parse.h"
 #include "host/ed/userinput_request.h"
 #include "host/ed/userinput_state.h"
 #include "host/ge/angle.h"
@@ -93,9 +94,11 @@ void AcEdJig::refuse(const char* message) {
 
 bool AcEdJig::keywordOrOther(const std::string& text, DragStatus& status) {
   host::ed::UserInputState& state = host::ed::userInputState();
-  if (const std::string* keyword = m_keywords.match(text)) {
+  // Read from the list's text when asked, so that the public jig header needs no parser.
+  const host::ed::KeywordList keywords(m_keywordText.c_str());
+  if (const std::string* keyword = keywords.match(text)) {
     size_t index = 0;
-    while (index < m_keywords.keywords().size() && &m_keywords.keywords()[index].name != keyword)
+    while (index < keywords.keywords().size() && &keywords.keywords()[index].name != keyword)
       ++index;
     state.input = *keyword;
     state.inputValid = true;
@@ -142,7 +145,7 @@ AcEdJig::DragStatus AcEdJig::acquirePointFrom(AcGePoint3d& point, const AcGePoin
         // points asked outside a drag do.
         int snapModes = 0;
         std::string answer = ev.text;
-        const bool keyword = m_keywords.match(answer) != nullptr;
+        const bool keyword = host::ed::KeywordList(m_keywordText.c_str()).match(answer) != nullptr;
         if (!keyword && host::ed::osnapOverride(answer, snapModes)) {
           host::ed::InputRequest of(" of ", "a point", host::ed::InitGet{});
           int rc = RTNORM;

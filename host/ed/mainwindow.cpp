@@ -1,4 +1,5 @@
 #include "host/ed/mainwindow.h"
+#include "host/ed/mainwindow_owner.h"
 
 namespace host::ed {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "host/base/transcript.h"
 #include "host/db/database.h"
-#include "host/ed/entsel_names.h"
+#include "host/ed/entity_names.h"
 #include "host/ed/pick_scene.h"
 #include "host/ed/pick_state.h"
 #include "host/ed/selection.h"

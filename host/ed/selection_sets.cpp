@@ -6,7 +6,7 @@
 #include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
-#include "host/ed/entsel_names.h"
+#include "host/ed/entity_names.h"
 #include "host/ed/selection.h"
 
 namespace host::ed {

@@ -6,7 +6,7 @@
 #include "host/db/database.h"
 #include "host/ed/hostcmd_stretch.h"
 #include "host/ed/hostcommands.h"
-#include "host/ed/mainwindow.h"
+#include "host/ed/mainwindow_owner.h"
 #include "host/rx/dynlinker.h"
 #include "host/suite/suite.h"
 #include "host/win/codepage.h"

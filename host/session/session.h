@@ -60,6 +60,8 @@ class Session : public ed::Documents {
   // The drawing the session started with, while that document is open and holds it; null
   // once it was closed or its drawing replaced (single-document mode).
   Document* startingDocument() const;
+  // False once the document the session started with was closed (replaced is still open).
+  bool startingDocumentOpen() const { return m_starting != nullptr; }
   std::vector<std::unique_ptr<Document>>& documents() override { return m_documents; }
   Document& newDocument() override;
   void setCurrentDocument(Document& doc) override;

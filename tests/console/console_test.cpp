@@ -170,6 +170,10 @@ TEST(Console, SavesTheDrawingTheSessionStartedWithAndSaysWhich) {
       {open + save, "OpenGKPMTL\n" + close,
        "The drawing the session started with was closed; the current drawing (gkpmtl.dwg) saved as",
        false},
+      // The new drawing may take the closed one's place in memory: still closed, not replaced.
+      {open + save, "CLOSE\nNEW\n.\n",
+       "The drawing the session started with was closed; the current drawing (Drawing1.dwg) saved as",
+       false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir / "out.dxf");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "block_texts.h"
 #include "frames/column_frame_template.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
@@ -55,24 +56,7 @@ void addBlock(const char* name) {
   table->close();
 }
 
-// The strings of the texts of a block, in order.
-std::vector<std::string> textsOf(const CString& blockName) {
-  std::vector<std::string> out;
-  AcDbBlockTable* table = nullptr;
-  working()->getBlockTable(table, AcDb::kForRead);
-  AcDbBlockTableRecord* block = nullptr;
-  if (table->getAt(blockName, block, AcDb::kForRead) == Acad::eOk) {
-    for (const AcDbObjectId& id : block->entityIds()) {
-      AcDbEntity* e = nullptr;
-      if (id.isErased() || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-      if (AcDbText* t = AcDbText::cast(e)) out.push_back(t->textStringConst());
-      e->close();
-    }
-    block->close();
-  }
-  table->close();
-  return out;
-}
+std::vector<std::string> textsOf(const CString& name) { return frametest::textsOf(name); }
 
 bool hasBlock(const char* name) {
   AcDbBlockTable* table = nullptr;

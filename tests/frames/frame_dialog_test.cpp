@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 
 #include "frames/tukuang_dlg.h"
@@ -173,9 +175,16 @@ TEST(FrameDialog, TheTitleBarListHoldsTheTkDrawingsAndTheEditButtonEndsWithItsRe
   std::vector<std::string> names;
   for (const CString& n : combo.items) names.push_back(std::string(n));
   std::vector<std::string> sorted = names;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(names, sorted);  // the list sorts itself
-  EXPECT_EQ(sorted, (std::vector<std::string>{"tk_bt_澄岭勘院", "tk_bt_泓川测绘", "tk_dl_1", "tk_dl_2"}));
+  // The list sorts itself, as a sorted combo box does: letters without regard to case.
+  auto folded = [](std::string t) {
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return t;
+  };
+  std::sort(sorted.begin(), sorted.end(),
+            [&](const std::string& x, const std::string& y) { return folded(x) < folded(y); });
+  EXPECT_EQ(names, sorted);
+  EXPECT_EQ(sorted, (std::vector<std::string>{"tk_bt_澄岭勘院", "tk_bt_泓川测绘", "tk_dl_1", "tk_dl_2",
+                                              "TK_GL_GUANGDONG"}));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 # host's drawings read there, and drawings written there read and written back by the host.
 # The scripts skip (77) only when python3 or ezdxf is missing; scripts/setup installs both.
 add_executable(veska_dxf_sample ${CMAKE_CURRENT_LIST_DIR}/sample_drawing.cc)
-target_link_libraries(veska_dxf_sample PRIVATE veskahost)
+target_link_libraries(veska_dxf_sample PRIVATE veskahost_internals)
 add_dependencies(veska_dxf_sample veska)
 
 set(VESKA_INTEROP_DIR ${CMAKE_BINARY_DIR}/interop)
 set(VESKA_SYSTEM_PYTHON /usr/bin/python3)
 foreach(script host_to_ezdxf ezdxf_to_host frames_to_ezdxf section_lines hostcmds_to_ezdxf
-       pattern_lines section_symbols)
+       pattern_lines section_symbols frame_from_data)
   if(EXISTS ${VESKA_SYSTEM_PYTHON})
     add_test(NAME interop.${script}
              COMMAND ${VESKA_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/${script}.py

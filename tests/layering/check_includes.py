@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Fails on an include that points up the layers: reads every `#include "..."` of the sources
-and checks it against the tables below. Usage: check_includes.py ROOT | --self-test"""
+and checks it against the tables below. The host's public headers (the platform's interfaces)
+live under host/include and are named from there ("host/db/polyline.h"); the module and the
+public headers themselves use no other host header. Usage: check_includes.py ROOT | --self-test"""
 import os
 import sys
 import tempfile
@@ -35,6 +37,7 @@ MODULE_USES = {
 }
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
+PUBLIC = "host/include/"
 
 
 def host_rank():
@@ -43,6 +46,8 @@ def host_rank():
 
 def area_of(path):
     """("host", folder) or ("module", folder) or (None, top) for a root-relative path."""
+    if path.startswith(PUBLIC):
+        path = path[len(PUBLIC):]
     parts = path.split("/")
     if parts[0] == "host":
         return ("host", parts[1] if len(parts) > 2 else "")
@@ -55,7 +60,14 @@ def fault(source, target):
     """Why source may not include target, or None when it may."""
     kind, folder = area_of(source)
     to_kind, to_folder = area_of(target)
-    if kind is None or (kind, folder) == (to_kind, to_folder):
+    if kind is None:
+        return None
+    if to_kind == "host" and not target.startswith(PUBLIC):
+        if kind == "module":
+            return "the module uses only the host's public headers (host/include)"
+        if source.startswith(PUBLIC):
+            return "a public header includes only public headers"
+    if (kind, folder) == (to_kind, to_folder):
         return None
     if kind == "host":
         if to_kind != "host":
@@ -76,9 +88,13 @@ def fault(source, target):
 
 
 def resolve(root, source, name):
-    """The root-relative path an include names: from the root, else beside the source."""
+    """The root-relative path an include names: from the root or host/include, else beside the
+    source."""
+    for candidate in (name, PUBLIC + name):
+        if os.path.exists(os.path.join(root, candidate)):
+            return candidate
     beside = os.path.normpath(os.path.join(os.path.dirname(source), name))
-    if not os.path.exists(os.path.join(root, name)) and os.path.exists(os.path.join(root, beside)):
+    if os.path.exists(os.path.join(root, beside)):
         return beside
     return name
 
@@ -116,6 +132,9 @@ def self_test():
     tree = {
         "host/db/a.h": '#include "host/ge/b.h"\n#include "host/base/c.h"\n#include "d.h"\n',
         "host/db/d.h": "",
+        "host/include/host/db/p.h": '#include "host/ge/q.h"\n#include "host/db/d.h"\n',
+        "host/include/host/ge/q.h": "",
+        "legends/l.cpp": '#include "host/db/p.h"\n#include "host/ge/q.h"\n#include "host/db/d.h"\n',
         "host/ge/b.h": "",
         "host/base/c.h": '#include "host/ed/e.h"\n',
         "host/ed/e.h": '#include "host/session/f.h"\n',
@@ -129,9 +148,12 @@ def self_test():
     }
     expected = [
         "frames/x.h:2: includes symbols/y.h",
+        "frames/x.h:3: includes host/db/a.h",
         "host/base/c.h:1: includes host/ed/e.h",
         "host/ed/e.h:1: includes host/session/f.h",
         "host/gi/g.h:1: includes toolkit/t.h",
+        "host/include/host/db/p.h:2: includes host/db/d.h",
+        "legends/l.cpp:3: includes host/db/d.h",
         "toolkit/t.h:1: includes frames/x.h",
     ]
     with tempfile.TemporaryDirectory() as root:

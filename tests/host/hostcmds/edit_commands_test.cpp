@@ -5,6 +5,7 @@
 #include "host/ed/acedcommand.h"
 #include "host/ed/docman.h"
 #include "host/ed/drag.h"
+#include "host/ed/drag_frames.h"
 #include "host/ed/entsel_names.h"
 #include "hostcmds_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ed/drag.h"
+#include "host/ed/drag_frames.h"
 #include "host/ed/selection.h"
 #include "host/ed/userinput.h"
 #include "select_fixture.h"

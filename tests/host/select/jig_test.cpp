@@ -9,6 +9,7 @@
 
 #include "host/db/line.h"
 #include "host/ed/drag.h"
+#include "host/ed/drag_frames.h"
 #include "host/ed/jig.h"
 #include "host/ed/userinput.h"
 #include "select_fixture.h"

@@ -11,7 +11,6 @@
 
 #include "host/db/entity.h"
 #include "host/db/resbuf.h"
-#include "host/db/textmetrics.h"
 
 namespace AcDb {
 enum TextHorzMode {
@@ -30,6 +29,11 @@ enum TextVertMode {
   kTextTop = 3
 };
 }  // namespace AcDb
+
+class AcGiTextStyle;
+namespace host::db {
+struct TextFrame;
+}
 
 class AcDbText : public AcDbEntity {
  public:

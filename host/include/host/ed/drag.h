@@ -1,14 +1,9 @@
 #pragma once
 // Drags: the entities follow the cursor while the user moves it. The cursor positions come
 // from the input queue as drag samples; each is drawn into the session's drag recorder as a
-// frame, what the screen would show. The entities themselves never change during a drag.
-#include <vector>
-
+// frame, what the screen would show (host/ed/drag_frames.h). The entities themselves never
+// change during a drag.
 #include "host/db/resbuf.h"
-#include "host/gi/recorder.h"
-
-class AcDbEntity;
-class AcGeMatrix3d;
 
 // Drags the selection set. Prints the prompt, then for each drag sample calls the sampler
 // with the cursor point; it fills the matrix (starting as the identity) and answers RTNORM
@@ -20,16 +15,3 @@ class AcGeMatrix3d;
 // that is no open set or a null p.
 int acedDragGen(const ads_name ss, const char* pmt, int cursor,
                 int (*scnf)(ads_point pt, ads_matrix mt), ads_point p);
-
-namespace host::ed {
-
-// The latest frame of the session's latest drag, and every frame of that drag in order.
-host::gi::Recorder& dragRecorder();
-const std::vector<std::vector<host::gi::Primitive>>& dragFrames();
-
-// For the drags themselves: a drag starts with no frames; a frame shows the entities, each
-// moved by xform when given.
-void beginDrag();
-void drawDragFrame(const std::vector<const AcDbEntity*>& entities, const AcGeMatrix3d* xform);
-
-}  // namespace host::ed

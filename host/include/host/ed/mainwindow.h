@@ -3,7 +3,3 @@
 #include "host/win/wintypes.h"
 
 HWND adsw_acadMainWnd();
-
-namespace host::ed {
-void setMainWindow(HWND wnd);
-}

@@ -169,6 +169,15 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus setPriorSize(double size);
   bool isShapeFile() const;
   bool isVertical() const { return false; }
+  // The TrueType typeface of a style that names a face instead of (or beside) a font file,
+  // with its bold and italic flags, character set and pitch and family. A face without a
+  // font file is measured and drawn with the font file that fontFileOfTypeface names.
+  Acad::ErrorStatus setFont(const char* typeface, Adesk::Boolean bold, Adesk::Boolean italic,
+                            int charset, int pitchAndFamily);
+  // typeface: a copy, freed with acutDelString (empty when the style has none).
+  Acad::ErrorStatus getFont(char*& typeface, Adesk::Boolean& bold, Adesk::Boolean& italic,
+                            int& charset, int& pitchAndFamily) const;
+  const char* typefaceConst() const { return m_typeface.c_str(); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -181,4 +190,12 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
  private:
   std::string m_file, m_bigFont;
   double m_textSize = 0.0, m_xScale = 1.0, m_oblique = 0.0, m_priorSize = 2.5;
+  std::string m_typeface;
+  bool m_bold = false, m_italic = false;
+  int m_charset = 0, m_pitchAndFamily = 0;
 };
+
+// The font file that draws a typeface: the file the platform's own fonts folder holds for the
+// faces the module names ("仿宋GB_2312" simfang.ttf, "宋体" simsun.ttc, ...), else the face's
+// name with ".ttf".
+std::string fontFileOfTypeface(const char* typeface);

@@ -22,7 +22,6 @@
 // vertical, whichever is nearer (the final pick too).
 #include <string>
 
-#include "host/ed/userinput_parse.h"
 #include "host/ge/point3d.h"
 #include "host/objectid.h"
 #include "host/rx/rxobject.h"
@@ -126,7 +125,6 @@ class AcEdJig : public AcRxObject {
 
   std::string m_prompt;
   std::string m_keywordText;
-  host::ed::KeywordList m_keywords;
   UserInputControls m_controls = static_cast<UserInputControls>(0);
   CursorType m_cursorType = kNoSpecialCursor;
   // The running drag: the cursor, the items the sampler took, and whether the last one

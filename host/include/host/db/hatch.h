@@ -19,11 +19,16 @@
 // by the host when a boundary object it watches (as persistent reactor) is closed after a
 // change: modified() reads that loop again and evaluates anew; a boundary that no longer
 // closes, or one that is erased, ends the associativity.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/db/entity.h"
-#include "host/db/hatchpattern.h"
+#include "host/db/hatchloop.h"
+
+namespace host::io {
+struct HatchPatternDef;
+}
 
 class AcDbHatch : public AcDbEntity {
  public:
@@ -120,6 +125,9 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus evaluate();
   // Lines from the definition, scale, angle and origin (user-defined: spacing and doubling).
   void rebuildLines();
+  const host::io::HatchPatternDef& definition() const;
+  // The pattern of m_patternName from the support path into m_definition; false when none.
+  bool lookUpPattern();
   Acad::ErrorStatus loopFromSources(host::db::HatchLoop& loop) const;
   Acad::ErrorStatus transformLoops(const AcGeMatrix3d& inPlane, bool flips);
   Acad::ErrorStatus dxfOutLoop(AcDbDxfFiler* filer, const host::db::HatchLoop& loop) const;
@@ -137,7 +145,8 @@ class AcDbHatch : public AcDbEntity {
   double m_patternSpace = 1.0;
   bool m_patternDouble = false;
   AcGePoint2d m_origin;
-  host::io::HatchPatternDef m_definition;
+  // The named pattern as found or read; shared by copies, never changed in place.
+  std::shared_ptr<const host::io::HatchPatternDef> m_definition;
   std::vector<host::db::HatchLine> m_lines;
   std::vector<host::db::HatchLoop> m_loops;
   std::vector<AcGePoint2d> m_seeds;

@@ -2,9 +2,6 @@
 // Entity names: the ads_name by which the user-input and selection functions hand entities
 // to a command. Word 0 holds the object id's old id, word 1 the database it belongs to (0 when
 // the id has none). A name is only trusted once it resolves to a slot of a live drawing.
-#include <string>
-#include <vector>
-
 #include "host/db/dbobject.h"
 #include "host/db/resbuf.h"
 
@@ -23,24 +20,3 @@ Acad::ErrorStatus acdbGetAdsName(ads_name objName, AcDbObjectId objId);
 // The object id of a name: eNullObjectId for a nil name, eInvalidInput for a name that is no
 // object of an open drawing (a freed set's name, a made-up number).
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName);
-
-namespace host::ed {
-
-// The drawings whose objects names may stand for: the working database and every open
-// document's.
-std::vector<AcDbDatabase*> liveDatabases();
-bool isLiveDatabase(const AcDbDatabase* db);
-
-// The slot that an old id names, when it is one of a live drawing (checked without reading
-// through the number); dbHint, when not 0, must be the slot's database.
-host::db::ObjectStub* findObjectStub(Adesk::IntPtr oldId, Adesk::IntPtr dbHint = 0);
-
-// The id of a graphical entity that the name stands for: resident, not erased. False
-// otherwise.
-bool resolveEntityName(const ads_name name, AcDbObjectId& id);
-
-// The "#ename:<old id>" answer that acedCommand gives for an RTENAME argument; false when
-// text is not of that form.
-bool parseEntityNameAnswer(const std::string& text, Adesk::IntPtr& oldId);
-
-}  // namespace host::ed
