@@ -7,10 +7,12 @@
 // the whole file reader and writer.
 //
 //   dxf_file_bench [benchmark options]
-//   dxf_file_bench --write-file FILE   (the drawing, for bench/ezdxf_compare.py)
+//   dxf_file_bench --write-file FILE [POLYLINES]   (the drawing, for bench/ezdxf_compare.py
+//                                                   and bench/whole_program.sh)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int kPolylines = 100000;
+int polylines = 100000;  // --write-file may ask for another count
 constexpr int kVertices = 10;
 
 std::string real(double v) {
@@ -37,7 +39,7 @@ std::string drawingText() {
   AcDbDatabase db(true, true);
   AcDbBlockTableRecord* model = nullptr;
   acdbOpenObject(model, db.modelSpaceId(), AcDb::kForWrite);
-  for (int i = 0; i < kPolylines; ++i) {
+  for (int i = 0; i < polylines; ++i) {
     host::db::RawTagList tags = {{100, "AcDbEntity"}, {8, "0"}, {100, "AcDbPolyline"},
                                  {90, std::to_string(kVertices)}, {70, "0"}, {43, "0.0"}};
     for (int k = 0; k < kVertices; ++k) {
@@ -100,7 +102,8 @@ BENCHMARK(BM_ReadDrawing)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--write-file") == 0) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--write-file") == 0) {
+    if (argc == 4) polylines = std::atoi(argv[3]);
     std::ofstream(argv[2], std::ios::binary) << drawing().text;
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "console/script.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "host/win/codepage.h"
@@ -91,7 +92,8 @@ bool parseScript(const std::string& utf8, Script& script, ScriptError& error) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     if (!line.empty() && line[0] == ';') continue;
-    if (!line.empty() && line[0] == '@') {
+    // A directive is "@" and a word; "@10,0", "@10<45" and a lone "@" are relative points.
+    if (line.size() > 1 && line[0] == '@' && std::isalpha(static_cast<unsigned char>(line[1]))) {
       if (!directive(line, number, script, error)) return false;
       continue;
     }
@@ -114,6 +116,7 @@ const char* scriptHelp() {
     100,50           a point (x,y or x,y,z); also picks the entity under it
     12.5             a number; words answer keyword and text questions
   Lines starting with ';' are comments. Directives, each on its own line:
+    @10,0  @10<45    relative points, typed as on the command line (a lone @: the last point)
     @esc             Esc: cancels the question being asked
     @enter           Enter
     @text WORDS      one answer with blanks in it, taken as it stands

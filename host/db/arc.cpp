@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "host/base/cmdline.h"
+#include "host/db/curve_support.h"
 #include "host/db/filers.h"
 #include "host/ge/angle.h"
 #include "host/gi/worldgeometry.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/db/curve_support.h"
 #include "host/db/filers.h"
 #include "host/rx/host_classes.h"
 #include "host/rx/rxclass.h"
@@ -118,6 +119,10 @@ AcGePoint3d toOcs(const AcGePoint3d& world, const AcGeVector3d& normal) {
 }
 
 AcGePoint3d fromOcs(const AcGePoint3d& ocs, const AcGeVector3d& normal) {
+  // The world's own plane, most entities': the sum below gives the point itself, a negative
+  // zero made positive; without the axes worked out for every point.
+  if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0)
+    return {ocs.x + 0.0, ocs.y + 0.0, ocs.z + 0.0};
   const AcGeVector3d n = unitNormal(normal), x = n.perpVector(), y = n.crossProduct(x);
   return AcGePoint3d::kOrigin + x * ocs.x + y * ocs.y + n * ocs.z;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/base/cmdline.h"
+#include "host/db/curve_support.h"
 #include "host/db/filers.h"
 #include "host/gi/worldgeometry.h"
 #include "host/rx/host_classes.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline_draw.h"
 #include "host/gi/plineexpander.h"
 #include "host/rx/host_classes.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline.h"
 
 using host::curves::CurveSegment;

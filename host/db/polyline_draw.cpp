@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline.h"
 #include "host/gi/subentitytraits.h"
 
@@ -140,8 +141,9 @@ Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
   for (const Vertex& v : m_vertices) box.addPoint(toWorld(v.point));
   const unsigned count = numSegments();
   for (unsigned i = 0; i < count; ++i) {
-    const CurveSegment seg = segmentAt(i);
     const double half = std::max(resolved(m_vertices[i].startWidth), resolved(m_vertices[i].endWidth)) / 2.0;
+    if (half == 0.0 && m_vertices[i].bulge == 0.0) continue;  // a line: its ends are in the box
+    const CurveSegment seg = segmentAt(i);
     if (half == 0.0 || seg.startPoint().isEqualTo(seg.endPoint())) {
       seg.addExtents(box);
     } else if (seg.isArc()) {

@@ -9,6 +9,7 @@
 // - segments whose ends coincide, and lone vertices, draw nothing. Joints are not mitred.
 // The thickness is not drawn. Fill comes from the traits: the polyline's own drawing sets
 // kAcGiFillAlways around its segments when it has width.
+#include "host/db/curve_support.h"
 #include "host/gi/worldgeometry.h"
 
 class AcDbPolyline;

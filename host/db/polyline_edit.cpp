@@ -3,6 +3,7 @@
 
 #include "host/base/cmdline.h"
 #include "host/db/arc.h"
+#include "host/db/curve_support.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/curve_support.h"
 #include "host/db/filers.h"
 #include "host/db/polyline.h"
 

@@ -4,6 +4,7 @@
 // planes meet on the line the planes share.
 #include <cmath>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline_segment.h"
 #include "host/ge/angle.h"
 

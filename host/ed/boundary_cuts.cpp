@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline_segment.h"
 #include "host/ed/boundary_loop.h"
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "host/db/curve_support.h"
 #include "host/db/entity.h"
 #include "host/db/polyline.h"
 #include "host/ed/editor.h"

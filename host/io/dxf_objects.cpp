@@ -1,6 +1,9 @@
 #include "host/io/dxf_objects.h"
 
 #include <cstring>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "host/db/database.h"
 #include "host/files/number_text.h"
@@ -130,12 +133,27 @@ Acad::ErrorStatus readKnownRecord(TagReader& reader, AcDbDatabase* db, const AcR
 AcRxClass* classForDxfName(const char* dxfName) {
   AcRxDictionary* classes = acrxClassDictionary;
   if (!dxfName || !*dxfName || !classes) return nullptr;
-  for (const auto& [name, entry] : classes->entries()) {
-    AcRxClass* cls = AcRxClass::cast(entry);
-    if (cls && std::strcmp(cls->dxfName(), dxfName) == 0 && cls->constructor() &&
-        cls->isDerivedFrom(AcDbObject::desc()))
-      return cls;
+  // The classes by DXF name, in the dictionary's order, made again when a dictionary changes:
+  // every record of a file asks.
+  struct Index {
+    const AcRxDictionary* dictionary = nullptr;
+    unsigned long long changes = 0;
+    std::map<std::string, std::vector<AcRxClass*>, std::less<>> byDxfName;
+  };
+  thread_local Index index;
+  if (index.dictionary != classes || index.changes != AcRxDictionary::changes()) {
+    index.byDxfName.clear();
+    for (const auto& [name, entry] : classes->entries()) {
+      AcRxClass* cls = AcRxClass::cast(entry);
+      if (cls && cls->dxfName() && *cls->dxfName()) index.byDxfName[cls->dxfName()].push_back(cls);
+    }
+    index.dictionary = classes;
+    index.changes = AcRxDictionary::changes();
   }
+  auto found = index.byDxfName.find(std::string_view(dxfName));
+  if (found == index.byDxfName.end()) return nullptr;
+  for (AcRxClass* cls : found->second)
+    if (cls->constructor() && cls->isDerivedFrom(AcDbObject::desc())) return cls;
   return nullptr;
 }
 

@@ -17,6 +17,25 @@ std::string quote(std::string_view text) {
   if (shown.size() < text.size()) out += "...";
   return out + "'";
 }
+
+// The group code of a line: most files right-align it with spaces, taken here digit by
+// digit; any other form the general integer reader takes.
+bool groupCode(std::string_view text, long long& code) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  const std::size_t digits = text.size() - i;
+  if (digits == 0 || digits > 6) return io::parseInteger(text, code);
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned d = static_cast<unsigned char>(text[i]) - '0';
+    if (d > 9) return io::parseInteger(text, code);
+    v = v * 10 + d;
+  }
+  code = negative ? -v : v;
+  return true;
+}
 }  // namespace
 
 TagReader::TagReader(std::string_view buffer) : m_buffer(buffer) {
@@ -52,7 +71,7 @@ bool TagReader::next(Tag& tag) {
   std::string_view codeText;
   if (!readLine(codeText)) return false;
   long long code = 0;
-  if (!io::parseInteger(codeText, code) || code < -32768 || code > 32767) {
+  if (!groupCode(codeText, code) || code < -32768 || code > 32767) {
     return fail(codeLine, "group code expected, found " + quote(codeText));
   }
   if (m_pos >= m_buffer.size()) {

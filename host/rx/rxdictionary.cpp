@@ -16,6 +16,7 @@ AcRxObject* AcRxDictionary::at(const char* key) const {
 AcRxObject* AcRxDictionary::atPut(const char* key, AcRxObject* value) {
   if (!key) return nullptr;
   AcRxObject*& slot = m_entries[key];
+  ++s_changes;
   AcRxObject* old = slot;
   slot = value;
   return old;
@@ -27,6 +28,7 @@ AcRxObject* AcRxDictionary::remove(const char* key) {
   if (it == m_entries.end()) return nullptr;
   AcRxObject* old = it->second;
   m_entries.erase(it);
+  ++s_changes;
   return old;
 }
 

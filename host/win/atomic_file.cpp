@@ -136,8 +136,25 @@ FileReadResult readWholeFile(const std::string& path, std::size_t limit, std::st
     ::close(fd);
     return FileReadResult::kTooLarge;
   }
+  // Straight into a text of the file's size: no copies while it grows, no capacity to spare.
+  const auto expected = static_cast<std::size_t>(st.st_size);
+  out.resize(expected);
+  std::size_t got = 0;
+  while (got < expected) {
+    ssize_t n = ::read(fd, out.data() + got, expected - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return FileReadResult::kFailed;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  // A file that grew while it was read: the rest as it comes.
   char buf[65536];
-  for (;;) {
+  while (got == expected) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

@@ -201,6 +201,18 @@ std::string head(const std::string& file, std::size_t n) {
   return s;
 }
 
+// Relative points start with "@" as directives do: on a line of their own they are answers.
+TEST(Console, RelativePointsOnTheirOwnLinesAreAnswers) {
+  testsupport::TempDir dir;
+  const std::string dxf = (dir / "lines.dxf").string();
+  ConsoleRun r = veska("--save " + dxf, "LINE\n10,10\n@20,0\n@10<90\n@\n\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Specify next point or [Undo]: @20,0\n"), std::string::npos) << r.out;
+  const std::string text = head(dxf, 1 << 20);
+  EXPECT_NE(text.find("\n 10\n30.0\n 20\n10.0\n"), std::string::npos);  // (30, 10)
+  EXPECT_NE(text.find("\n 11\n30.0\n 21\n20.0\n"), std::string::npos);  // (30, 20)
+}
+
 TEST(Console, ADwgNameSavesTheHostsOwnFileWhichOpensAgain) {
   testsupport::TempDir dir;
   const std::filesystem::path install = installCopy(dir);

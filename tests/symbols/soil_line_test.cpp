@@ -2,6 +2,7 @@
 // one, and the sample drawing of the installation that holds such lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>

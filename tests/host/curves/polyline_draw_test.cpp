@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/db/curve_support.h"
 #include "host/db/polyline.h"
 #include "host/db/polyline_draw.h"
 #include "host/ge/plane.h"

@@ -8,6 +8,7 @@
 // Grips: 0 the start point, 1 the end point, 2 the midpoint (each reshapes the arc through the
 // three points), 3 the centre (moves the arc). Stretch points: the two ends.
 #include "host/db/curve.h"
+#include "host/ge/circarc3d.h"
 
 class AcDbArc : public AcDbCurve {
  public:

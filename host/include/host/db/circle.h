@@ -6,6 +6,7 @@
 // Grips: 0 the centre (moves the circle), 1-4 the quadrant points at 0, 90, 180 and 270
 // degrees (change the radius). Stretch point: the centre.
 #include "host/db/curve.h"
+#include "host/ge/circarc3d.h"
 
 class AcDbCircle : public AcDbCurve {
  public:

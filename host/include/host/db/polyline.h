@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "host/db/curve.h"
+#include "host/ge/circarc3d.h"
+#include "host/ge/lineseg3d.h"
 #include "host/ge/point2d.h"
 
 class AcDbPolyline : public AcDbCurve {

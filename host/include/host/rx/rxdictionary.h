@@ -16,9 +16,13 @@ class AcRxDictionary : public AcRxObject {
   bool has(const char* key) const { return at(key) != nullptr; }
   unsigned numEntries() const { return static_cast<unsigned>(m_entries.size()); }
   const std::map<std::string, AcRxObject*>& entries() const { return m_entries; }
+  // Counts the changes of every dictionary: an index made of entries is up to date while the
+  // count stays the same.
+  static unsigned long long changes() { return s_changes; }
 
  private:
   std::map<std::string, AcRxObject*> m_entries;
+  static inline unsigned long long s_changes = 0;
 };
 
 // The system registry and its two well-known entries.

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Opening and saving a drawing of lightweight polylines (ten vertices each) as whole processes,
+# side by side: the host (veska --open, and --open with --save), ezdxf through /usr/bin/python3,
+# GDAL's ogrinfo where it is installed, and the floor they are measured against: a plain C pass
+# over the file's tag pairs (bench/tag_pass.c) and, for saving, that pass writing the same bytes
+# with one write. Prints the median of RUNS runs (elapsed seconds, CPU seconds, peak memory) and
+# the ratios. Not run by the tests or by CI.
+#
+#     bench/whole_program.sh BUILD_DIR [POLYLINES...]     (default 10000 100000 400000)
+#
+# Environment: RUNS (default 5) for the host and the plain pass; EZDXF_RUNS (default 1) and
+# EZDXF_MAX (default 100000: larger drawings take ezdxf minutes) for ezdxf; WORK for the
+# folder of the generated drawings (default a temporary one).
+#
+# GDAL (its ogrinfo reads the file as a C++ DXF reader would): Debian's gdal-bin,
+#     apt-get install gdal-bin
+# It is timed when ogrinfo is on the PATH and skipped otherwise.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: bench/whole_program.sh BUILD_DIR [POLYLINES...]}" && pwd)
+shift
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(10000 100000 400000)
+runs=${RUNS:-5}
+ezdxf_runs=${EZDXF_RUNS:-1}
+ezdxf_max=${EZDXF_MAX:-100000}
+work=${WORK:-$(mktemp -d)}
+mkdir -p "$work"
+veska="$build/bin/veska"
+[ -x "$veska" ] && [ -x "$build/bin/dxf_file_bench" ] || {
+  echo "build $build first (veska and dxf_file_bench)" >&2
+  exit 2
+}
+cc -O2 -o "$work/tag_pass" "$root/bench/tag_pass.c"
+
+# One run: "elapsed cpu peak_kb" of the command, its output dropped.
+# Times in milliseconds from bash's own clock, peak memory from GNU time.
+one() {
+  local TIMEFORMAT='%3R %3U %3S' t
+  t=$({ time /usr/bin/time -o "$work/time" -f '%M' "$@" >/dev/null 2>&1; } 2>&1)
+  awk -v m="$(cat "$work/time")" '{printf "%.3f %.3f %s\n", $1, $2 + $3, m}' <<<"$t"
+}
+# Median of n runs, field by field: "elapsed cpu peak_kb".
+median() {
+  local n=$1 all
+  shift
+  all=$(for ((i = 0; i < n; ++i)); do one "$@"; done)
+  for f in 1 2 3; do
+    cut -d' ' -f"$f" <<<"$all" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+  done | paste -sd' '
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf (b > 0 ? "%.1f" : "-"), (b > 0 ? a / b : 0)}'; }
+
+cat >"$work/ezdxf_open.py" <<'EOF'
+import sys
+import ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+if len(sys.argv) > 2:
+    doc.saveas(sys.argv[2])
+EOF
+
+printf '%-9s %-22s %8s %8s %9s %12s\n' polylines program elapsed_s cpu_s peak_MB vs_floor
+for n in "${sizes[@]}"; do
+  file="$work/polylines_$n.dxf"
+  [ -f "$file" ] || "$build/bin/dxf_file_bench" --write-file "$file" "$n"
+  mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN {printf "%.1f", b / 1048576}')
+  echo "-- $n polylines, $mb MB"
+  read -r pe pc pm < <(median "$runs" "$work/tag_pass" "$file")
+  read -r we wc wm < <(median "$runs" "$work/tag_pass" "$file" "$work/copy.dxf")
+  read -r oe oc om < <(median "$runs" "$veska" --open "$file" --script /dev/null)
+  read -r se sc sm < <(median "$runs" "$veska" --open "$file" --script /dev/null --save "$work/saved.dxf")
+  row() { printf '%-9s %-22s %8s %8s %9.1f %12s\n' "$n" "$1" "$2" "$3" "$(awk -v k="$4" 'BEGIN {print k / 1024}')" "$5"; }
+  row "plain pass" "$pe" "$pc" "$pm" ""
+  row "plain pass + write" "$we" "$wc" "$wm" ""
+  row "veska open" "$oe" "$oc" "$om" "$(ratio "$oe" "$pe")x ($(ratio "$oc" "$pc")x cpu)"
+  row "veska open+save" "$se" "$sc" "$sm" "$(ratio "$se" "$we")x ($(ratio "$sc" "$wc")x cpu)"
+  echo "          host memory: $(ratio "$(awk -v k="$om" 'BEGIN {print k / 1024}')" "$mb")x the file opening, $(ratio "$(awk -v k="$sm" 'BEGIN {print k / 1024}')" "$mb")x saving"
+  if [ "$n" -le "$ezdxf_max" ] && /usr/bin/python3 -c 'import ezdxf' 2>/dev/null; then
+    read -r ee ec em < <(median "$ezdxf_runs" /usr/bin/python3 "$work/ezdxf_open.py" "$file")
+    read -r fe fc fm < <(median "$ezdxf_runs" /usr/bin/python3 "$work/ezdxf_open.py" "$file" "$work/ezdxf.dxf")
+    row "ezdxf open" "$ee" "$ec" "$em" "$(ratio "$ee" "$pe")x; host $(ratio "$ee" "$oe")x faster"
+    row "ezdxf open+save" "$fe" "$fc" "$fm" "$(ratio "$fe" "$we")x; host $(ratio "$fe" "$se")x faster"
+  fi
+  if command -v ogrinfo >/dev/null; then
+    read -r ge gc gm < <(median "$runs" ogrinfo -ro -al -so "$file")
+    row "ogrinfo -ro -al -so" "$ge" "$gc" "$gm" "$(ratio "$ge" "$pe")x; host $(ratio "$ge" "$oe")x faster"
+  fi
+done
