@@ -22,8 +22,10 @@ bool isFile(const CString& path) {
 }
 
 // The first of the symbol's drawing files that reads, into side; its path, or empty. Names
-// that are no file are passed over quietly: most symbols have only one of the three.
+// that are no file are passed over quietly: most symbols have only one of the three. A name
+// that would reach outside Support\Block is a symbol without a drawing.
 CString readSymbolDrawing(const CString& blockName, AcDbDatabase& side) {
+  if (!isPlainFileName(blockName)) return CString();
   CString folder;
   GetInstallFolder(folder);
   for (const char* suffix : {"", "0", "1"}) {

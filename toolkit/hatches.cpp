@@ -174,6 +174,8 @@ void restoreLayers(AcDbObjectId temp) {
 
 void makeHatchFromPatFile(double x[], double y[], int n, const char* pattern, double scale,
                           double angle, int colour, AcDbDatabase* db) {
+  // A name that would reach outside support\pat is taken as a pattern without a file.
+  if (!isPlainFileName(pattern)) return;
   CString folder, path;
   GetInstallFolder(folder);
   path.Format("%s\\support\\pat\\%s.pat", folder.GetString(), pattern ? pattern : "");

@@ -9,3 +9,10 @@ int GetInstallFolder(CString& folder) {
   folder = buf;
   return 1;
 }
+
+bool isPlainFileName(const char* name) {
+  const CString s(name ? name : "");
+  // CString searches by characters of the code page, as the platform's MBCS build does.
+  if (s.FindOneOf("\\/:") >= 0) return false;
+  return s != "." && s.Left(2) != "..";
+}

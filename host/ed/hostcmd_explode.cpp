@@ -47,7 +47,7 @@ bool explodeOne(AcDbObjectId id) {
 
 void explodeCommand() {
   std::vector<AcDbObjectId> ids;
-  if (!selectObjects(ids)) return;
+  if (!selectObjectsToChange(ids)) return;
   int refused = 0;
   for (const AcDbObjectId& id : ids)
     if (!explodeOne(id)) ++refused;

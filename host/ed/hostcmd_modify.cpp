@@ -113,7 +113,7 @@ namespace {
 
 void eraseCommand() {
   std::vector<AcDbObjectId> ids;
-  if (!selectObjects(ids)) return;
+  if (!selectObjectsToChange(ids)) return;
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* ent = nullptr;
     if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
@@ -124,7 +124,7 @@ void eraseCommand() {
 
 void moveCommand() {
   std::vector<AcDbObjectId> ids;
-  if (!selectObjects(ids)) return;
+  if (!selectObjectsToChange(ids)) return;
   AcGeVector3d offset;
   ads_point base;
   if (getDisplacement(ids, offset, base) == Displacement::kCancelled) return;
@@ -177,7 +177,7 @@ void apply(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& m, bool cop
 void rotateCommand() {
   print("\nCurrent positive angle in UCS:  ANGDIR=counterclockwise  ANGBASE=0");
   std::vector<AcDbObjectId> ids;
-  if (!selectObjects(ids)) return;
+  if (!selectObjectsToChange(ids)) return;
   ads_point base;
   if (!basePoint(base)) return;
   bool copy = false;
@@ -215,7 +215,7 @@ void rotateCommand() {
 
 void scaleCommand() {
   std::vector<AcDbObjectId> ids;
-  if (!selectObjects(ids)) return;
+  if (!selectObjectsToChange(ids)) return;
   ads_point base;
   if (!basePoint(base)) return;
   bool copy = false;

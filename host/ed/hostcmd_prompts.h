@@ -32,6 +32,9 @@ int askWithOptions(int bits, const char* keywords, const char* refusal, std::str
 // Previous, ALL and Remove): false when nothing was selected or the user cancelled (then
 // cancelled is set).
 bool selectObjects(std::vector<AcDbObjectId>& ids, bool* cancelled = nullptr);
+// The same for commands that change what they select: entities on locked layers are taken
+// out, and "1 was on a locked layer." (or "N were ...") says how many.
+bool selectObjectsToChange(std::vector<AcDbObjectId>& ids, bool* cancelled = nullptr);
 
 // Appends the entity to the block and closes it; the new id, or null when the block refused
 // (the entity is then deleted).

@@ -50,7 +50,7 @@ void stretchEntity(AcDbObjectId id, bool wholly, const std::vector<PickBox>& win
 void stretchCommand() {
   print("\nSelect objects to stretch by crossing-window or crossing-polygon...");
   std::vector<AcDbObjectId> ids;
-  if (!selectObjects(ids)) return;
+  if (!selectObjectsToChange(ids)) return;
   std::vector<PickBox> windows;
   for (const auto& [a, b] : pickState().crossingWindows) windows.push_back(PickBox::spanning(a, b));
   std::vector<AcDbObjectId> wholly;

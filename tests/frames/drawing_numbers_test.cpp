@@ -1,7 +1,10 @@
 // Drawing numbers: the project record, the counters' steps, the three numbering commands on a
 // copy of the sample installation, and two console loops handing out numbers at once.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -270,6 +273,24 @@ TEST_F(ProjectRecord, TheSecondCounterRefusalGetsItsOwnMessage) {
   EXPECT_EQ(column("ZZTSTART"), "1");
 }
 
+// Runs the console with an argument vector, its output discarded; its exit status.
+int runConsole(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Two users at once: each loop runs the console on its own installation, whose suite.ini
 // names one shared project database. Every number handed out is distinct, none is lost.
 TEST(DrawingNumbersAtOnce, TwoLoopsOfConsoleRunsNeverShareANumber) {
@@ -293,10 +314,8 @@ TEST(DrawingNumbersAtOnce, TwoLoopsOfConsoleRunsNeverShareANumber) {
   for (int k = 0; k < kLoops; ++k) {
     loops.emplace_back([&, k] {
       for (int r = 0; r < kRuns; ++r) {
-        std::string cmd = (testsupport::binDir() / "veska").string() + " --install '" +
-                          installs[k].string() + "' --script '" + (installs[k] / "set.scr").string() +
-                          "' >/dev/null 2>&1";
-        int status = std::system(cmd.c_str());
+        int status = runConsole({(testsupport::binDir() / "veska").string(), "--install",
+                                 installs[k].string(), "--script", (installs[k] / "set.scr").string()});
         numbers[k].push_back(status == 0 ? testsupport::iniValue(installs[k] / "Ini" / "Project.ini",
                                                                  "Project", "WJH")
                                          : "failed");

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "host/db/text.h"
+#include "host/win/codepage.h"
+#include "host/win/pathmap.h"
 #include "legend_drawing.h"
 #include "legends/legend_cells.h"
 #include "legends/legend_state.h"
 #include "legends/legend_text_cell.h"
 #include "legends/text_list.h"
 #include "support/session_fixture.h"
+#include "toolkit/install_folder.h"
 #include "toolkit/linetypes_styles.h"
 #include "toolkit/texts.h"
 
@@ -350,6 +355,66 @@ TEST_F(LegendCells, HatchCellsWithoutWhatTheyMayLack) {
       EXPECT_EQ(all[1].sx, c.scale);
     }
   }
+}
+
+// Pattern and symbol names come from the library database. One that would name a file
+// outside Support\pat or Support\Block is treated as a name without a file, even where such a
+// file exists; GB names whose trail bytes are 0x5C are plain names and are drawn.
+TEST_F(LegendCells, LibraryNamesThatLeaveTheirFolderAreNamesWithoutAFile) {
+  namespace fs = std::filesystem;
+  CString folder;
+  ASSERT_EQ(GetInstallFolder(folder), 1);
+  // Plants a file where the unchecked path of a name would lead on this machine.
+  auto plant = [&](const std::string& gbPath) {
+    const fs::path file = host::nativePath(std::string(folder.GetString()) + gbPath);
+    fs::create_directories(file.parent_path());
+    return file;
+  };
+  const fs::path zdc = s.install() / "Support" / "Block" / "zdc.dwg";
+  struct Case {
+    const char* name;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"淺灰礬土", true},  // 淺 and 礬 end in 0x5C
+      {"礬.2", true},
+      {"..\\x", false},
+      {"a/b", false},
+      {"C:x", false},
+      {"..", false},
+      {".", false},
+      {"..礬", false},
+      {"礬\\x", false},  // a real backslash after a 0x5C trail byte
+  };
+  using Kinds = std::vector<std::string>;
+  const Kinds kHatched{"polyline", "hatch", "text"}, kTextOnly{"text"};
+  const Kinds kInserted{"polyline", "insert", "text"}, kFrameOnly{"polyline"};
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(host::gbkToUtf8(c.name));
+    const std::string name = c.name;
+    std::ofstream(plant("\\support\\pat\\" + name + ".pat"))
+        << "*" << name << ", planted\n45, 0,0, 0,3\n";
+    fs::copy_file(zdc, plant("\\Support\\Block\\" + name + ".dwg"),
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(isPlainFileName(c.name), c.plain);
+
+    size_t before = drawnEntities().size();
+    DrawLegendHatchCell("名称", c.name, 0, y, 15, 10, 0);
+    std::vector<std::string> kinds;
+    for (const Drawn& d : since(before)) kinds.push_back(d.kind);
+    EXPECT_EQ(kinds, c.plain ? kHatched : kTextOnly);
+
+    before = drawnEntities().size();
+    DrawLegendBlockCell("名称", c.name, 100, y, 15, 10);
+    kinds.clear();
+    for (const Drawn& d : since(before)) kinds.push_back(d.kind);
+    EXPECT_EQ(kinds, c.plain ? kInserted : kFrameOnly);
+    y -= 20;
+  }
+  EXPECT_TRUE(s.session().transcript().messageBoxes().empty());
+  EXPECT_TRUE(isPlainFileName(""));
+  EXPECT_TRUE(isPlainFileName(nullptr));
 }
 
 }  // namespace

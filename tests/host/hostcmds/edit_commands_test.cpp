@@ -106,6 +106,26 @@ TEST_F(EditCommands, TheSelectionPromptTakesPicksWindowsLastPreviousAllAndRemova
   EXPECT_TRUE(saw("\n1 found (1 duplicate)\nSelect objects: "));
 }
 
+// What lies on a locked layer is taken out of the selection of a command that would change
+// it, and the command says so; copying and listing it still work.
+TEST_F(EditCommands, EntitiesOnLockedLayersAreLeftOutAndCounted) {
+  layer("Locked", false, false);
+  const AcDbObjectId free = line({0, 0}, {10, 0});
+  const AcDbObjectId held = line({0, 5}, {10, 5}, "Locked");
+  const AcDbObjectId held2 = line({0, 8}, {10, 8}, "Locked");
+  script({"-LAYER", "LO", "Locked", ""});
+  script({"MOVE", "ALL", "", "0,0", "0,20"});
+  EXPECT_TRUE(near(endsOf(free).first, {0, 20}));
+  EXPECT_TRUE(near(endsOf(held).first, {0, 5}));
+  EXPECT_TRUE(saw("\n2 were on a locked layer."));
+  script({"ERASE", "0,5", ""});
+  EXPECT_FALSE(isErased(held));
+  EXPECT_TRUE(saw("\n1 was on a locked layer."));
+  script({"COPY", "0,8", "", "0,0", "0,100", ""});
+  EXPECT_EQ(entitiesOf<AcDbLine>().size(), 4u);
+  EXPECT_FALSE(isErased(held2));
+}
+
 TEST_F(EditCommands, StretchMovesWhatLiesInTheWindowAndStretchesWhatCrossesIt) {
   const AcDbObjectId crossing = line({0, 0}, {10, 0});
   const AcDbObjectId inside = line({9, 5}, {11, 5});
