@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     };
     std::string v;
     if (a == "--help" || a == "-h") {
-      std::cout << kUsage << console::scriptHelp();
+      std::cout << kUsage << host::gbkToUtf8(console::scriptHelp());  // its captions are GB text
       return 0;
     } else if (a == "--install" && value(v)) {
       install = v;

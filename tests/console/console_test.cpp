@@ -118,6 +118,9 @@ TEST(Console, MissingFilesAndBadArgumentsGiveClearErrors) {
   r = veska("--help");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("@dialog"), std::string::npos);
+  // The help is printed as UTF-8 like the rest of the output, its example caption too.
+  const std::string caption(reinterpret_cast<const char*>(u8"(\"确定\" for \"确定[&O]\")"));
+  EXPECT_NE(r.out.find(caption), std::string::npos) << r.out;
 }
 
 TEST(Console, AModuleThatDoesNotLoadIsAnError) {
