@@ -146,6 +146,9 @@ class Reader {
     const AcRxClass* cls = classOf(className, what);
     if (!cls) return false;
     host::db::ObjectStub* stub = m_db->stubForHandle(AcDbHandle(handle), true);
+    // Two rows of one handle (a damaged table: its handles kept as texts and numbers alike).
+    if (stub->object)
+      return refuse(Acad::eInvalidDrawing, what + " is held by two rows of the objects table");
     AcRxObject* made = cls->create();
     AcDbObject* obj = AcDbObject::cast(made);
     if (!obj) {
