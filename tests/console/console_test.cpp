@@ -65,6 +65,8 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
       // A drawing that cannot be opened or saved fails the script, which runs on.
       {"OPEN\n/nonexistent/x.dxf\nTK\n", "s.scr:2: Cannot open /nonexistent/x.dxf (eFileNotFound)."},
       {"SAVEAS\n\n/nonexistent/dir/x.dwg\nTK\n", "s.scr:3: Unable to save the drawing as "},
+      // A file name where SAVEAS asks for its format is no format.
+      {"SAVEAS\nout.dxf\n@esc\nTK\n", "s.scr:2: \"out.dxf\": Invalid option keyword."},
   };
   for (const Case& c : cases) {
     // OK in the frame dialog writes the installation's Draw.ini: a copy keeps the sample clean
