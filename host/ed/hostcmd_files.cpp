@@ -52,7 +52,10 @@ bool saveDocument(AcApDocument& doc, const std::string& path, bool dxf) {
   AcDbDatabase* db = doc.database();
   const Acad::ErrorStatus es = dxf ? db->dxfOut(path.c_str()) : db->saveAs(path.c_str());
   if (es != Acad::eOk) {
-    print("\nUnable to save the drawing as " + path + " (" + acadErrorStatusText(es) + ").");
+    const std::string message =
+        "Unable to save the drawing as " + path + " (" + acadErrorStatusText(es) + ").";
+    print("\n" + message);
+    editor().input.recordRefusal(message);  // a script that loses its drawing does not pass
     return false;
   }
   doc.setFileName(path);
@@ -127,6 +130,7 @@ void newCommand() {
                            : fullPath(file);
     if (readDrawing(path.c_str(), db) != Acad::eOk) {
       print("\nCannot open the template " + file + ".");
+      editor().input.recordRefusal("Cannot open the template " + file + ".");
       return;
     }
   }
@@ -143,7 +147,9 @@ void openCommand() {
   std::unique_ptr<AcDbDatabase> db;
   const Acad::ErrorStatus es = readDrawing(path.c_str(), db);
   if (es != Acad::eOk) {
-    print("\nCannot open " + name + " (" + acadErrorStatusText(es) + ").");
+    const std::string message = "Cannot open " + name + " (" + acadErrorStatusText(es) + ").";
+    print("\n" + message);
+    editor().input.recordRefusal(message);
     return;
   }
   AcApDocument* current = documents()->activeDocument();

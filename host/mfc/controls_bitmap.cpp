@@ -1,4 +1,5 @@
 #include "host/mfc/controls_bitmap.h"
+#include "host/mfc/resource_registry.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "host/mfc/dialog_driver.h"
 #include "host/mfc/dialog_state.h"
 #include "host/mfc/dialog_windows.h"
-#include "host/mfc/resources.h"
+#include "host/mfc/resource_registry.h"
 
 using host::mfc::findWindow;
 using host::mfc::Window;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/mfc/resources.h"
+#include "host/mfc/resource_registry.h"
 
 namespace host::mfc {
 namespace {

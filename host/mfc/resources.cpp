@@ -1,4 +1,4 @@
-#include "host/mfc/resources.h"
+#include "host/mfc/resource_registry.h"
 
 #include <cstdio>
 #include <map>

@@ -62,6 +62,9 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
       // ZOOM asks for a corner or an option; "abc" is neither.
       {"ZOOM\nabc\ne\nTK\n", "s.scr:2: \"abc\": Invalid point."},
       {"TK\n@dialog 2250 check 9999 1\n@dialog 2250 cancel\n", "s.scr:2: [dialog 2250]"},
+      // A drawing that cannot be opened or saved fails the script, which runs on.
+      {"OPEN\n/nonexistent/x.dxf\nTK\n", "s.scr:2: Cannot open /nonexistent/x.dxf (eFileNotFound)."},
+      {"SAVEAS\n\n/nonexistent/dir/x.dwg\nTK\n", "s.scr:3: Unable to save the drawing as "},
   };
   for (const Case& c : cases) {
     // OK in the frame dialog writes the installation's Draw.ini: a copy keeps the sample clean

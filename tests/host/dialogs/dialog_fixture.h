@@ -10,6 +10,7 @@
 #include "host/mfc/afx.h"
 #include "host/mfc/dialog_driver.h"
 #include "host/mfc/dialog_state.h"
+#include "host/mfc/resource_registry.h"
 #include "host/session/session.h"
 #include "sample_dialog.h"
 

@@ -3,6 +3,7 @@
 #include "dialog_fixture.h"
 #include "host/mfc/controls_bitmap.h"
 #include "host/mfc/extension_module.h"
+#include "host/mfc/resource_registry.h"
 
 namespace dlgtest {
 namespace {
