@@ -81,6 +81,17 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
   }
 }
 
+// A script that ends inside a command (no Enter after PLINE's last point) cancels it, and the
+// cancelled PLINE is taken back: the run says so and fails.
+TEST(Console, AScriptThatEndsInsideACommandFails) {
+  ConsoleRun r = veska("", "PLINE\n0,0\n10,0");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("s.scr:3: the script ended where PLINE asks for a point (answered Esc)"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(veska("", "PLINE\n0,0\n10,0\n\n").status, 0);
+}
+
 TEST(Console, ReportsScriptErrorsWithTheirLine) {
   ConsoleRun r = veska("", "TK\n@frobnicate\n");
   EXPECT_EQ(r.status, 1);
