@@ -81,6 +81,13 @@ int getRealOrOption(const char* prompt, const char* keywords, double& value, std
                         option, [&] { return acedGetReal(prompt, &value); });
 }
 
+void refuseAnswer(const std::string& message) {
+  host::transcript().print(message);
+  std::string why = message;
+  while (!why.empty() && why.front() == '\n') why.erase(0, 1);
+  editor().input.recordRefusal(why);
+}
+
 bool selectObjects(std::vector<AcDbObjectId>& ids, bool* cancelled) {
   ids.clear();
   if (cancelled) *cancelled = false;

@@ -67,6 +67,10 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
       {"SAVEAS\n\n/nonexistent/dir/x.dwg\nTK\n", "s.scr:3: Unable to save the drawing as "},
       // A file name where SAVEAS asks for its format is no format.
       {"SAVEAS\nout.dxf\n@esc\nTK\n", "s.scr:2: \"out.dxf\": Invalid option keyword."},
+      // Names the command does not find.
+      {"-INSERT\nnosuchblock\nTK\n", "s.scr:2: \"nosuchblock.dwg\": Can't find file in search path."},
+      {"SETVAR\nNOSUCHVAR\nTK\n", "s.scr:2: Unknown variable name."},
+      {"-LAYER\nS\nnosuchlayer\n\nTK\n", "s.scr:3: No matching layer(s) found for nosuchlayer."},
   };
   for (const Case& c : cases) {
     // OK in the frame dialog writes the installation's Draw.ini: a copy keeps the sample clean
