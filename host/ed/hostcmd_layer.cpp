@@ -200,7 +200,7 @@ bool layerOption(const std::string& option) {
       table->close();
     }
   } else {
-    print("\nThat option is not taken here.");
+    refuseAnswer("\nThat option is not taken here.");
   }
   return true;
 }
@@ -259,7 +259,7 @@ void linetypeCommand() {
         table->close();
       }
     } else {
-      print("\nLinetypes are loaded from .lin files here; Create is not taken.");
+      refuseAnswer("\nLinetypes are loaded from .lin files here; Create is not taken.");
     }
   }
 }

@@ -70,6 +70,7 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
       // Names the command does not find.
       {"-INSERT\nnosuchblock\nTK\n", "s.scr:2: \"nosuchblock.dwg\": Can't find file in search path."},
       {"SETVAR\nNOSUCHVAR\nTK\n", "s.scr:2: Unknown variable name."},
+      {"CIRCLE\n3P\n0,0\n1,0\n2,0\nTK\n", "s.scr:5: Circle does not exist."},
       {"-LAYER\nS\nnosuchlayer\n\nTK\n", "s.scr:3: No matching layer(s) found for nosuchlayer."},
   };
   for (const Case& c : cases) {
