@@ -48,7 +48,7 @@ the new one); when the script closed or replaced it, the current drawing, and ve
 
 Exit status: 0 done; 1 a script line not understood, or input the host refused (an unknown
 command, an answer that does not answer, a drawing OPEN or SAVEAS could not read or
-write): the script runs on and veska names the first;
+write, a script that ends inside a command): the script runs on and veska names the first;
 2 a missing file (installation, its suite.ini, module, script, --open drawing) or a bad
 argument; 3 module not loaded; 4 drawing not read, not saved or not viewed.
 

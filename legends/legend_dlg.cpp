@@ -164,8 +164,11 @@ void CLegendDlg::readLibrary() {
     map->RemoveAll();
   g_MapTLBL.RemoveAll();
 
+  // The dialog changes no row, so it opens its record sets for reading: an updatable one would
+  // wait for the library's write lock, which any program editing the library holds.
+  constexpr int kReadOnly = 0;
   CYanXingRec rock;
-  if (rock.OpenRecordset(rock.GetSql(g_ProjectKind), 1, 1)) {
+  if (rock.OpenRecordset(rock.GetSql(g_ProjectKind), 1, kReadOnly)) {
     for (HRESULT hr = rock.MoveFirst(); hr == S_OK; hr = rock.MoveNext()) {
       setGrowing(g_MapYTTL, rock.YTMC, rock.YTTL);
       setGrowing(g_MapTLBL, rock.YTMC, rock.TLBL);
@@ -183,7 +186,7 @@ void CLegendDlg::readLibrary() {
   };
   CDuiZhaoRec codes;
   for (const Coded& c : {Coded{"TCDZSD", &g_MapDZSD, &m_allAge}, Coded{"TCDZCY", &g_MapDZCY, &m_allGenesis}}) {
-    if (!codes.OpenRecordset(codes.GetSql(c.item, g_ProjectKind), 1, 1)) continue;
+    if (!codes.OpenRecordset(codes.GetSql(c.item, g_ProjectKind), 1, kReadOnly)) continue;
     CString seen;
     for (HRESULT hr = codes.MoveFirst(); hr == S_OK; hr = codes.MoveNext()) {
       if (c.map->Lookup(codes.DZFJ, seen)) continue;  // the first row of a name holds
@@ -196,7 +199,7 @@ void CLegendDlg::readLibrary() {
   CDiZhiRec symbols;
   for (const Coded& c : {Coded{"BLDM", &g_MapBLDM, &m_allLandform}, Coded{"DZGZ", &g_MapDZGZ, &m_allStructure},
                          Coded{"ZKLX", &g_MapZKLX, &m_allBorehole}, Coded{"TKFH", &g_MapTKFH, &m_allSurvey}}) {
-    if (!symbols.OpenRecordset(symbols.GetSql(c.item, g_ProjectKind), 1, 1)) continue;
+    if (!symbols.OpenRecordset(symbols.GetSql(c.item, g_ProjectKind), 1, kReadOnly)) continue;
     CString seen;
     for (HRESULT hr = symbols.MoveFirst(); hr == S_OK; hr = symbols.MoveNext()) {
       if (c.map->Lookup(symbols.DZFHMC, seen)) continue;

@@ -83,8 +83,14 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
   if (es != Acad::eOk) return es;
   f->writePoint3d(m_origin);
   f->writeString(m_comments.c_str());
-  f->writeInt32(static_cast<Adesk::Int32>(m_entities.size()));
-  for (const AcDbObjectId& id : m_entities) f->writeHardOwnershipId(id);
+  // A file holds no erased entity, so its record lists none; undo and copies keep them all.
+  const bool toFile = f->filerType() == AcDb::kFileFiler;
+  Adesk::Int32 n = 0;
+  for (const AcDbObjectId& id : m_entities)
+    if (!toFile || !id.isErased()) ++n;
+  f->writeInt32(n);
+  for (const AcDbObjectId& id : m_entities)
+    if (!toFile || !id.isErased()) f->writeHardOwnershipId(id);
   return f->filerStatus();
 }
 

@@ -171,8 +171,14 @@ Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& it, boo
 Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt32(static_cast<Adesk::Int32>(m_records.size()));
-  for (const AcDbObjectId& id : m_records) filer->writeSoftOwnershipId(id);
+  // Erased records are not saved to a file, so the table lists none of them there.
+  const bool toFile = filer->filerType() == AcDb::kFileFiler;
+  Adesk::Int32 n = 0;
+  for (const AcDbObjectId& id : m_records)
+    if (!toFile || !id.isErased()) ++n;
+  filer->writeInt32(n);
+  for (const AcDbObjectId& id : m_records)
+    if (!toFile || !id.isErased()) filer->writeSoftOwnershipId(id);
   return filer->filerStatus();
 }
 

@@ -169,6 +169,11 @@ InputItem nextInput(const char* what, bool wholeLine) {
     std::string cmd = ed.running.empty() ? std::string("the command line") : ed.running.back();
     host::transcript().note(std::string("no input left where ") + cmd + " asks for " + what +
                             ": answered Esc");
+    // A script that ends inside a command cancels it, and a cancelled host command takes back
+    // what it drew: that is no success.
+    if (!ed.running.empty())
+      ed.input.recordRefusal("the script ended where " + cmd + " asks for " + what +
+                             " (answered Esc)");
     ++ed.cancels;
     return {InputItem::Kind::kEscape, {}};
   }

@@ -108,7 +108,7 @@ void circleCommand() {
     if (!threePoints("\nSpecify first point on circle: ", p)) return;
     const auto c = circleThrough(point3d(p[0]), point3d(p[1]), point3d(p[2]));
     if (!c) {
-      print("\nCircle does not exist.");
+      refuseAnswer("\nCircle does not exist.");
       return;
     }
     setLastRadius(c->radius);
@@ -160,7 +160,7 @@ void arcCommand() {
   if (acedGetPoint(p[1], "\nSpecify end point of arc: ", p[2]) != RTNORM) return;
   const auto c = circleThrough(point3d(p[0]), point3d(p[1]), point3d(p[2]));
   if (!c) {
-    print("\nArc does not exist.");
+    refuseAnswer("\nArc does not exist.");
     return;
   }
   auto angle = [&](const ads_point q) { return std::atan2(q[1] - c->center.y, q[0] - c->center.x); };

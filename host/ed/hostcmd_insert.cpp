@@ -53,12 +53,12 @@ AcDbObjectId blockToInsert(AcDbDatabase* db, const std::string& answer) {
   }
   const std::string path = findBlockFile(file);
   if (path.empty()) {
-    print("\n\"" + file + ".dwg\": Can't find file in search path.");
+    refuseAnswer("\n\"" + file + ".dwg\": Can't find file in search path.");
     return {};
   }
   AcDbDatabase side(false, true);
   if (side.readDwgFile(path.c_str()) != Acad::eOk) {
-    print("\nInvalid drawing file: " + path);
+    refuseAnswer("\nInvalid drawing file: " + path);
     return {};
   }
   AcDbObjectId id;

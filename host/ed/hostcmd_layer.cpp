@@ -66,7 +66,7 @@ std::vector<AcDbObjectId> layersNamed(const std::string& list) {
     }
     AcDbObjectId id;
     if (table->getAt(name.c_str(), id) == Acad::eOk) ids.push_back(id);
-    else print("\nNo matching layer(s) found for " + name + ".");
+    else refuseAnswer("\nNo matching layer(s) found for " + name + ".");
   }
   table->close();
   return ids;
@@ -80,7 +80,7 @@ AcDbObjectId addLayer(const std::string& name) {
     auto* rec = new AcDbLayerTableRecord;
     if (rec->setName(name.c_str()) != Acad::eOk || table->add(id, rec) != Acad::eOk) {
       delete rec;
-      print("\nInvalid layer name.");
+      refuseAnswer("\nInvalid layer name.");
       id = AcDbObjectId();
     } else {
       rec->close();
@@ -157,7 +157,7 @@ bool layerOption(const std::string& option) {
       if (!askText("\nEnter color name or number (1-255): ", text)) return false;
       if (text.empty()) return true;
       color = colorNumber(text);
-      if (!color) print("\nInvalid color.");
+      if (!color) refuseAnswer("\nInvalid color.");
     }
     if (!askText("\nEnter name list of layer(s) for color " + std::to_string(color) + " <" + current + ">: ", text, current))
       return false;
@@ -173,7 +173,7 @@ bool layerOption(const std::string& option) {
       table->close();
     }
     if (lt.isNull()) {
-      print("\nLinetype " + text + " not found.  Use LINETYPE command to load it.");
+      refuseAnswer("\nLinetype " + text + " not found.  Use LINETYPE command to load it.");
       return true;
     }
     const std::string ltName = text;
@@ -200,7 +200,7 @@ bool layerOption(const std::string& option) {
       table->close();
     }
   } else {
-    print("\nThat option is not taken here.");
+    refuseAnswer("\nThat option is not taken here.");
   }
   return true;
 }
@@ -241,14 +241,15 @@ void linetypeCommand() {
         const Acad::ErrorStatus es = drawing()->loadLineTypeFile(name.c_str(), file.c_str());
         if (es == Acad::eOk) print("\nLinetype " + name + " loaded.");
         else if (es == Acad::eDuplicateRecordName) print("\nLinetype " + name + " is already loaded.");
-        else if (es == Acad::eFileNotFound) print("\nCannot find file " + file + ".");
-        else print("\nLinetype " + name + " not found in " + file + ".");
+        else if (es == Acad::eFileNotFound) refuseAnswer("\nCannot find file " + file + ".");
+        else refuseAnswer("\nLinetype " + name + " not found in " + file + ".");
       }
     } else if (option == "Set") {
       if (!askText("\nSpecify linetype name or [?] <" + nameOf(drawing()->celtype()) + ">: ", text)) return;
       if (text.empty()) continue;
       const AcDbObjectId id = linetypeNamed(text);
-      if (id.isNull()) print("\nCannot find linetype " + text + ".  Use the Load option to load it.");
+      if (id.isNull())
+        refuseAnswer("\nCannot find linetype " + text + ".  Use the Load option to load it.");
       else drawing()->setCeltype(id);
     } else if (option == "?") {
       AcDbLinetypeTable* table = nullptr;
@@ -258,7 +259,7 @@ void linetypeCommand() {
         table->close();
       }
     } else {
-      print("\nLinetypes are loaded from .lin files here; Create is not taken.");
+      refuseAnswer("\nLinetypes are loaded from .lin files here; Create is not taken.");
     }
   }
 }

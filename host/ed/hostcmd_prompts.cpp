@@ -5,6 +5,7 @@
 #include "host/base/transcript.h"
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
+#include "host/ed/editor.h"
 #include "host/ed/entsel_names.h"
 #include "host/ed/selection.h"
 #include "host/ed/userinput.h"
@@ -15,6 +16,15 @@ namespace host::ed {
 namespace {
 
 void print(const char* text) { host::transcript().print(text); }
+
+// Prints the refusal of a typed answer and keeps it as the input's, as every other refused
+// answer is (a script that meets one ends with an error).
+void refuse(const char* typed, const char* message) {
+  print(message);
+  std::string why = message;
+  while (!why.empty() && why.front() == '\n') why.erase(0, 1);
+  editor().input.recordRefusal("\"" + std::string(typed) + "\": " + why);
+}
 
 // The keyword that typed text selects: the list's own, or "_" and a keyword.
 const std::string* selectOption(const KeywordList& list, const std::string& typed) {
@@ -38,7 +48,7 @@ int askWithOptions(int bits, const char* keywords, const char* refusal, std::str
       option = *k;
       return RTKWORD;
     }
-    print(refusal);
+    refuse(typed, refusal);
   }
 }
 
@@ -60,7 +70,7 @@ int getOption(const char* prompt, const char* keywords, std::string& option) {
       option = *k;
       return RTNORM;
     }
-    print("\nInvalid option keyword.");
+    refuse(typed, "\nInvalid option keyword.");
   }
 }
 
@@ -69,6 +79,13 @@ int getRealOrOption(const char* prompt, const char* keywords, double& value, std
   return askWithOptions(0, keywords,
                         none ? "\nRequires numeric value." : "\nRequires numeric value or option keyword.",
                         option, [&] { return acedGetReal(prompt, &value); });
+}
+
+void refuseAnswer(const std::string& message) {
+  host::transcript().print(message);
+  std::string why = message;
+  while (!why.empty() && why.front() == '\n') why.erase(0, 1);
+  editor().input.recordRefusal(why);
 }
 
 bool selectObjects(std::vector<AcDbObjectId>& ids, bool* cancelled) {

@@ -28,6 +28,10 @@ int getRealOrOption(const char* prompt, const char* keywords, double& value, std
 int askWithOptions(int bits, const char* keywords, const char* refusal, std::string& option,
                    const std::function<int()>& ask);
 
+// Prints the message for an answer the command cannot use (a name it does not find, a value
+// it cannot take) and keeps it as the input's refusal, so a script that meets one fails.
+void refuseAnswer(const std::string& message);
+
 // The selection prompt of the editing commands ("Select objects:" with picks, windows, Last,
 // Previous, ALL and Remove): false when nothing was selected or the user cancelled (then
 // cancelled is set).

@@ -114,7 +114,7 @@ void setvarCommand() {
   resbuf rb{};
   if (!ofDrawing) {
     if (editor().sysvars.get(name.c_str(), &rb) != RTNORM) {
-      print("\nUnknown variable name.  Type SETVAR ? for a list of variables.");
+      refuseAnswer("\nUnknown variable name.  Type SETVAR ? for a list of variables.");
       return;
     }
     if (rb.restype == RTSHORT) current = std::to_string(rb.resval.rint);
@@ -146,7 +146,7 @@ void setvarCommand() {
       }
     }
     if (ok) return;
-    print("\nInvalid value for " + name + ".");
+    refuseAnswer("\nInvalid value for " + name + ".");
   }
 }
 

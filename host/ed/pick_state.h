@@ -24,8 +24,8 @@ struct PickState {
   int lastErrno = 0;
   std::unique_ptr<host::gi::Recorder> dragRecorder = std::make_unique<host::gi::Recorder>();
   std::vector<std::vector<host::gi::Primitive>> dragFrames;
-  // The latest selection made (the "Previous" of the selection prompt) and the crossing
-  // windows its user drew, for STRETCH.
+  // The latest selection made (the "Previous" of the selection prompt) and the windows
+  // (crossing or not) its user drew, for STRETCH.
   std::vector<AcDbObjectId> previousSelection;
   std::vector<std::pair<AcGePoint3d, AcGePoint3d>> crossingWindows;
 };

@@ -106,7 +106,8 @@ int selectInteractively(const SelectionFilter& f, bool hasFilter,
       }
       const PickBox box = PickBox::spanning(a, b);
       const bool crossing = mode[0] == 'C';
-      if (crossing) pickState().crossingWindows.emplace_back(a, b);
+      // STRETCH works in either kind of window: a window's entities lie wholly inside and move.
+      pickState().crossingWindows.emplace_back(a, b);
       found = crossing ? entitiesCrossing(box) : entitiesWithin(box);
     } else if (mode == "L" || mode == "LAST") {
       found = lastEntity();

@@ -65,6 +65,13 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
       // A drawing that cannot be opened or saved fails the script, which runs on.
       {"OPEN\n/nonexistent/x.dxf\nTK\n", "s.scr:2: Cannot open /nonexistent/x.dxf (eFileNotFound)."},
       {"SAVEAS\n\n/nonexistent/dir/x.dwg\nTK\n", "s.scr:3: Unable to save the drawing as "},
+      // A file name where SAVEAS asks for its format is no format.
+      {"SAVEAS\nout.dxf\n@esc\nTK\n", "s.scr:2: \"out.dxf\": Invalid option keyword."},
+      // Names the command does not find.
+      {"-INSERT\nnosuchblock\nTK\n", "s.scr:2: \"nosuchblock.dwg\": Can't find file in search path."},
+      {"SETVAR\nNOSUCHVAR\nTK\n", "s.scr:2: Unknown variable name."},
+      {"CIRCLE\n3P\n0,0\n1,0\n2,0\nTK\n", "s.scr:5: Circle does not exist."},
+      {"-LAYER\nS\nnosuchlayer\n\nTK\n", "s.scr:3: No matching layer(s) found for nosuchlayer."},
   };
   for (const Case& c : cases) {
     // OK in the frame dialog writes the installation's Draw.ini: a copy keeps the sample clean
@@ -77,6 +84,17 @@ TEST(Console, AScriptRunsOnPastRefusedInputAndEndsWithStatusOneNamingTheFirst) {
     EXPECT_NE(r.out.find(c.first), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Command: TK"), std::string::npos) << "the script ran on: " << r.out;
   }
+}
+
+// A script that ends inside a command (no Enter after PLINE's last point) cancels it, and the
+// cancelled PLINE is taken back: the run says so and fails.
+TEST(Console, AScriptThatEndsInsideACommandFails) {
+  ConsoleRun r = veska("", "PLINE\n0,0\n10,0");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("s.scr:3: the script ended where PLINE asks for a point (answered Esc)"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(veska("", "PLINE\n0,0\n10,0\n\n").status, 0);
 }
 
 TEST(Console, ReportsScriptErrorsWithTheirLine) {

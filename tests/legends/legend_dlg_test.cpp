@@ -359,6 +359,24 @@ TEST_F(LegendDialog, WithoutTheLibraryTheListsAreEmpty) {
   EXPECT_EQ(g_MapYTTL.GetCount(), 0);
 }
 
+// Another program editing the library (a write transaction it has not ended) does not keep
+// the dialog from reading it: the dialog only reads, so it waits for no write lock.
+TEST_F(LegendDialog, ALibraryBeingEditedElsewhereIsStillRead) {
+  sqlite3* editor = nullptr;
+  ASSERT_EQ(sqlite3_open((s.install() / "Data" / "Library.db").string().c_str(), &editor), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(editor, "BEGIN IMMEDIATE; UPDATE g_YanXing SET XH = XH;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  CLegendDlg dlg;
+  run(dlg);
+  sqlite3_exec(editor, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(editor);
+  EXPECT_EQ(names(dlg.m_allRock), kRocksOfKind0);
+  EXPECT_EQ(names(dlg.m_allAge).size(), 6u);
+  EXPECT_EQ(names(dlg.m_allLandform), (Names{"滑坡", "崩塌"}));
+  CString v;
+  EXPECT_TRUE(g_MapZKLX.Lookup("静力触探孔", v) && v == "jtk");
+}
+
 // A stored list too long for what the dialog reads back, and a name holding the separator.
 TEST_F(LegendDialog, ListsThatCannotBeStoredWhole) {
   std::string many;

@@ -138,6 +138,9 @@ TEST_F(EditCommands, StretchMovesWhatLiesInTheWindowAndStretchesWhatCrossesIt) {
   // Picked one by one, nothing is stretched.
   script({"STRETCH", "0,10", "", "0,0", "5,0"});
   EXPECT_TRUE(near(endsOf(outside).first, {0, 10}));
+  // A plain window takes what lies wholly inside it, and that moves.
+  script({"STRETCH", "W", "-1,9", "3,11", "", "0,0", "5,0"});
+  EXPECT_TRUE(near(endsOf(outside).first, {5, 10}) && near(endsOf(outside).second, {7, 10}));
 }
 
 TEST_F(EditCommands, AGripIsPickedNearAPointAndStretchedWithItsDragDrawn) {

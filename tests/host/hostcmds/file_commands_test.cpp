@@ -46,6 +46,25 @@ TEST_F(FileCommands, TwoDrawingsSavedToTwoFiles) {
   EXPECT_STREQ(acDocManager->curDocument()->docTitle(), "one.dwg");
 }
 
+// What was erased is not saved, and the records that listed it do not name it in the file:
+// the drawing opens again, whether it was erased before the first save or after reopening.
+TEST_F(FileCommands, ADrawingWithErasedEntitiesAndLayersOpensAgain) {
+  script({"-LAYER", "M", "Gone", "S", "0", "", "LINE", "0,0", "10,0", "", "LINE", "0,5", "10,5", "",
+          "ERASE", "5,0", "", "SAVEAS", "", path("erased.dwg")});
+  EXPECT_EQ(entitiesIn("erased.dwg"), 1u);
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db->getLayerTable(layers, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId gone;
+  ASSERT_EQ(layers->getAt("Gone", gone), Acad::eOk);
+  layers->close();
+  AcDbObject* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, gone, AcDb::kForWrite), Acad::eOk);
+  rec->erase();
+  rec->close();
+  script({"QSAVE", "OPEN", path("erased.dwg"), "ERASE", "5,5", "", "QSAVE"});
+  EXPECT_EQ(entitiesIn("erased.dwg"), 0u);
+}
+
 TEST_F(FileCommands, CloseAsksAboutUnsavedChanges) {
   const struct {
     std::vector<std::string> answers;
