@@ -80,3 +80,14 @@ def describe(entity):
     elif kind == "SPLINE":
         out += [d.degree, list(entity.control_points), list(entity.knots)]
     return rounded(out)
+
+
+def copy_installation(console, folder):
+    """A fresh copy of the sample installation beside the console's build, at folder: commands
+    write their settings into its ini files, so runs never touch the shared one."""
+    import os
+    import shutil
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(os.path.join(os.path.dirname(console), "..", "install"), folder,
+                    symlinks=True)
+    return folder

@@ -6,11 +6,10 @@ number cell in its FangSong style and the coordinate label; on the exploding edi
 drawing holds the frame's pieces and no frame entity. The saved drawing is read by ezdxf."""
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 
-from dxfcheck import Checks
+from dxfcheck import Checks, copy_installation
 import ezdxf
 
 SCRIPT = "QXWTSET\n1\nCTKFD\n"
@@ -27,8 +26,7 @@ def set_ini(path, section, values):
 
 def install_copy(console, work, editions):
     install = os.path.join(work, "install" + editions.replace(",", ""))
-    shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(os.path.dirname(console), "..", "install"), install, symlinks=True)
+    copy_installation(console, install)
     suite = os.path.join(install, "suite.ini")
     text = open(suite, "rb").read().decode("gbk").replace("Editions=\r\n", f"Editions={editions}\r\n")
     text = text.replace("Editions=\n", f"Editions={editions}\n")

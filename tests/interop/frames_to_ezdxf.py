@@ -6,11 +6,10 @@ into shapes among which lie the four sides of its outer border (an A2 sheet, 594
 the picked point 100,50)."""
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 
-from dxfcheck import Checks
+from dxfcheck import Checks, copy_installation
 import ezdxf
 
 SCRIPT = """TK
@@ -58,10 +57,7 @@ def main():
     with open(script, "w", encoding="utf-8") as f:
         f.write(SCRIPT)
     # A copy of the sample installation: the command writes its settings into the ini files.
-    install = os.path.join(args.work, "install")
-    shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(os.path.dirname(args.console), "..", "install"), install,
-                    symlinks=True)
+    install = copy_installation(args.console, os.path.join(args.work, "install"))
     run = subprocess.run([args.console, "--install", install, "--script", script,
                           "--save", drawing], capture_output=True, text=True)
     checks = Checks()

@@ -4,11 +4,10 @@ polyline drawn with PLINE and widths, a line from a snap to a frame's corner, an
 by TK and then moved, whose title bar and corner label follow it."""
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 
-from dxfcheck import Checks
+from dxfcheck import Checks, copy_installation
 import ezdxf
 
 SCRIPT = """TK
@@ -59,10 +58,7 @@ def main():
     drawing = os.path.join(args.work, "commands.dxf")
     with open(script, "w", encoding="utf-8") as f:
         f.write(SCRIPT)
-    install = os.path.join(args.work, "install")
-    shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(os.path.dirname(args.console), "..", "install"), install,
-                    symlinks=True)
+    install = copy_installation(args.console, os.path.join(args.work, "install"))
     run = subprocess.run([args.console, "--install", install, "--script", script,
                           "--save", drawing], capture_output=True, text=True)
     checks = Checks()

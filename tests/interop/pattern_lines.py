@@ -7,11 +7,10 @@ and dots on the chosen side. The drawing reopened and saved again is the same dr
 import argparse
 import filecmp
 import os
-import shutil
 import subprocess
 import sys
 
-from dxfcheck import Checks
+from dxfcheck import Checks, copy_installation
 import ezdxf
 
 SCRIPT = """PXBZH
@@ -92,10 +91,7 @@ def main():
     again = os.path.join(args.work, "again.dxf")
     with open(script, "w", encoding="utf-8") as f:
         f.write(SCRIPT)
-    install = os.path.join(args.work, "install")
-    shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(os.path.dirname(args.console), "..", "install"), install,
-                    symlinks=True)
+    install = copy_installation(args.console, os.path.join(args.work, "install"))
     checks = Checks()
     run = subprocess.run([args.console, "--install", install, "--script", script,
                           "--save", drawing], capture_output=True, text=True)

@@ -4,11 +4,10 @@ drags, dialog actions): the saved drawing, read by another reader, holds the mov
 the bulges and widths, the linetypes and their scales; the view draws every line."""
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 
-from dxfcheck import Checks
+from dxfcheck import Checks, copy_installation
 import ezdxf
 
 SCRIPT = """; the upper stratum line's vertex (30, 88) drops to 86; the boundary follows
@@ -69,10 +68,7 @@ def main():
     view = os.path.join(args.work, "section.svg")
     with open(script, "w", encoding="utf-8") as f:
         f.write(SCRIPT)
-    install = os.path.join(args.work, "install")
-    shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(os.path.dirname(args.console), "..", "install"), install,
-                    symlinks=True)
+    install = copy_installation(args.console, os.path.join(args.work, "install"))
     run = subprocess.run([args.console, "--install", install, "--script", script,
                           "--open", os.path.join(install, "Samples", "section.dxf"),
                           "--save", drawing, "--svg", view], capture_output=True, text=True)

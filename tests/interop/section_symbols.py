@@ -7,11 +7,10 @@ wipeout and hatch; a cancelled dialog leaves the ini file as it was."""
 import argparse
 import math
 import os
-import shutil
 import subprocess
 import sys
 
-from dxfcheck import Checks
+from dxfcheck import Checks, copy_installation
 import ezdxf
 
 # Section 1:200 across, 1:100 up, 0 m at y 0: 1 m of height is 10 units, 1 m across 5 units.
@@ -88,10 +87,7 @@ def main():
     ap.add_argument("--work", required=True)
     args, _ = ap.parse_known_args()
     os.makedirs(args.work, exist_ok=True)
-    install = os.path.join(args.work, "install")
-    shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(os.path.dirname(args.console), "..", "install"), install,
-                    symlinks=True)
+    install = copy_installation(args.console, os.path.join(args.work, "install"))
     checks = Checks()
     sample = os.path.join(install, "Samples", "section_scaled.dxf")
     run, drawing = run_console(args.console, install, SCALED, args.work, "scaled", sample)
