@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace host::io::native {
@@ -16,19 +15,14 @@ bool Connection::openMemory() {
 }
 
 bool Connection::openBytes(std::string_view bytes, bool writable) {
+  if (!writable) return openReadOnly(bytes, -1);
   if (!openMemory()) return false;
   const auto size = static_cast<sqlite3_int64>(bytes.size());
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.empty() ? 1 : bytes.size()));
   if (!copy) return false;
   if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
-  // A file another program left in WAL mode (header bytes 18 and 19) is read as its main file,
-  // as the file itself is read where it lies: a database in memory has no WAL.
-  if (!writable && bytes.size() > 19)
-    for (int at : {18, 19})
-      if (copy[at] == 2) copy[at] = 1;
   // SQLite frees the copy, even when it refuses it.
-  const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE |
-                        (writable ? SQLITE_DESERIALIZE_RESIZEABLE : SQLITE_DESERIALIZE_READONLY);
+  const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
   return sqlite3_deserialize(m_db, "main", copy, size, size, flags) == SQLITE_OK;
 }
 
@@ -45,24 +39,39 @@ bool Connection::openNewFile(const std::string& path) {
 
 namespace {
 
-// SQLite files over a descriptor the caller keeps open, read only: the very file that was
-// opened and recognised, whatever its name has come to name since. Immutable: SQLite takes
-// no locks and looks for no journal beside it. Its temporary files are the default VFS's.
+// SQLite files read only, over a descriptor the caller keeps open (the very file that was
+// opened and recognised, whatever its name has come to name since) or over bytes the caller
+// keeps. Both are read by one kind of connection, so a file reads alike either way (SQLite
+// reads a schema differently for a database it may write: it keeps its CHECK constraints).
+// Immutable: SQLite takes no locks and looks for no journal beside it. Its temporary files
+// are the default VFS's.
 constexpr const char* kDescriptorVfs = "veska-descriptor";
 
 struct DescriptorFile {
   sqlite3_file base;
-  int fd;
+  int fd;  // -1 for bytes
+  const char* bytes;
+  sqlite3_int64 size;
 };
 
-int descriptorOf(sqlite3_file* f) { return reinterpret_cast<DescriptorFile*>(f)->fd; }
+// What the next main database opened by this thread reads: set just before the open.
+thread_local DescriptorFile t_next{{}, -1, nullptr, 0};
+
+DescriptorFile& fileOf(sqlite3_file* f) { return *reinterpret_cast<DescriptorFile*>(f); }
+int descriptorOf(sqlite3_file* f) { return fileOf(f).fd; }
 
 int dfClose(sqlite3_file*) { return SQLITE_OK; }
 
 int dfRead(sqlite3_file* f, void* buf, int amount, sqlite3_int64 offset) {
   auto* out = static_cast<char*>(buf);
   int got = 0;
-  while (got < amount) {
+  if (const DescriptorFile& file = fileOf(f); file.fd < 0) {
+    if (offset < file.size) {
+      got = static_cast<int>(std::min<sqlite3_int64>(amount, file.size - offset));
+      std::memcpy(out, file.bytes + offset, static_cast<size_t>(got));
+    }
+  }
+  while (got < amount && descriptorOf(f) >= 0) {
     const ssize_t n = ::pread(descriptorOf(f), out + got, static_cast<size_t>(amount - got),
                               static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
@@ -81,6 +90,10 @@ int dfTruncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
 int dfSync(sqlite3_file*, int) { return SQLITE_OK; }
 
 int dfFileSize(sqlite3_file* f, sqlite3_int64* size) {
+  if (descriptorOf(f) < 0) {
+    *size = fileOf(f).size;
+    return SQLITE_OK;
+  }
   struct stat st;
   if (::fstat(descriptorOf(f), &st) != 0) return SQLITE_IOERR_FSTAT;
   *size = static_cast<sqlite3_int64>(st.st_size);
@@ -117,17 +130,16 @@ const sqlite3_io_methods kDescriptorMethods = descriptorMethods();
 
 sqlite3_vfs* defaultVfs() { return sqlite3_vfs_find(nullptr); }
 
-// The main database's name is its descriptor's number; anything else SQLite opens (a
-// temporary file) is the default VFS's.
+// The main database is what t_next names; anything else SQLite opens (a temporary file) is
+// the default VFS's.
 int dvOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
   if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
     return defaultVfs()->xOpen(defaultVfs(), name, f, flags, outFlags);
-  char* end = nullptr;
-  const long fd = std::strtol(name, &end, 10);
-  if (end == name || *end || fd < 0 || (flags & SQLITE_OPEN_READWRITE)) return SQLITE_CANTOPEN;
-  auto* file = reinterpret_cast<DescriptorFile*>(f);
-  file->fd = static_cast<int>(fd);
-  file->base.pMethods = &kDescriptorMethods;
+  if ((flags & SQLITE_OPEN_READWRITE) || (t_next.fd < 0 && !t_next.bytes)) return SQLITE_CANTOPEN;
+  auto& file = fileOf(f);
+  file = t_next;
+  file.base.pMethods = &kDescriptorMethods;
+  t_next = DescriptorFile{{}, -1, nullptr, 0};
   if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
   return SQLITE_OK;
 }
@@ -179,10 +191,17 @@ bool descriptorVfsRegistered() {
 
 }  // namespace
 
-bool Connection::openOpenFile(int fd) {
-  if (fd < 0 || !descriptorVfsRegistered()) return false;
-  return sqlite3_open_v2(std::to_string(fd).c_str(), &m_db, SQLITE_OPEN_READONLY,
-                         kDescriptorVfs) == SQLITE_OK;
+bool Connection::openOpenFile(int fd) { return fd >= 0 && openReadOnly({}, fd); }
+
+bool Connection::openReadOnly(std::string_view bytes, int fd) {
+  if (!descriptorVfsRegistered()) return false;
+  static const char kNoBytes = 0;
+  t_next = DescriptorFile{{}, fd, fd < 0 ? (bytes.data() ? bytes.data() : &kNoBytes) : nullptr,
+                          static_cast<sqlite3_int64>(bytes.size())};
+  const int rc = sqlite3_open_v2(fd < 0 ? "bytes" : std::to_string(fd).c_str(), &m_db,
+                                 SQLITE_OPEN_READONLY, kDescriptorVfs);
+  t_next = DescriptorFile{{}, -1, nullptr, 0};
+  return rc == SQLITE_OK;
 }
 
 int Connection::fileError() const {

@@ -17,7 +17,8 @@ class Connection {
 
   // A fresh database in memory; false when SQLite cannot make one.
   bool openMemory();
-  // The bytes of a file, as a database in memory (read-only unless writable).
+  // The bytes of a file: read where they lie, as an open file is (the caller keeps them while
+  // the connection lives), or, when writable, copied into a database in memory.
   bool openBytes(std::string_view bytes, bool writable = false);
   // An empty file made for a fresh database, written in place by name: no journal and no
   // flushes (the file is new, and whoever made it flushes it once it is complete).
@@ -36,6 +37,8 @@ class Connection {
   std::string message() const { return m_db ? sqlite3_errmsg(m_db) : "SQLite is not available"; }
 
  private:
+  bool openReadOnly(std::string_view bytes, int fd);
+
   sqlite3* m_db = nullptr;
 };
 

@@ -270,6 +270,12 @@ TEST_F(NativeFile, DamagedFilesAreRefusedAndTheDrawingStaysAsItWas) {
       {"point text", "UPDATE header SET value = '1 2' WHERE name = '$EXTMIN'",
        "the header's $EXTMIN is not three numbers"},
       {"a table lost", "DROP TABLE classes", "no readable classes table"},
+      // A column named apart from the CHECK that names it (SQLite would call this schema
+      // malformed if it could write the file).
+      {"a column misnamed",
+       "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, 'handle INTEGER',"
+       " 'handl INTEGER') WHERE name = 'objects'",
+       "the file has no readable objects table: no such column: handle"},
       {"an entity lost", "DELETE FROM objects WHERE class = 'DxfTestLabel'", "which is no entity of it"},
   };
   const std::string before = dxftest::describe(sample.get());
@@ -287,6 +293,12 @@ TEST_F(NativeFile, DamagedFilesAreRefusedAndTheDrawingStaysAsItWas) {
     EXPECT_NE(host::transcript().commandLine().find(c.note), std::string::npos)
         << host::transcript().commandLine();
     EXPECT_EQ(dxftest::describe(sample.get()), before);
+    // Its bytes are refused alike.
+    AcDbDatabase other(false, true);
+    host::io::NativeReport asBytes;
+    EXPECT_NE(host::io::readNativeDrawing(slurp(copy), &other, asBytes), Acad::eOk);
+    EXPECT_NE(host::transcript().commandLine().find(": not read: " + asBytes.error), std::string::npos)
+        << asBytes.error;
   }
 }
 
