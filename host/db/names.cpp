@@ -18,8 +18,8 @@ std::string foldName(const char* s) {
   return out;
 }
 
-// As foldName(a) == foldName(b), without making either: symbol tables compare every record's
-// name on each look-up.
+// As foldName(a) == foldName(b), without making either: symbol table look-ups compare the
+// names their index finds.
 bool sameName(const char* a, const char* b) {
   if (!a) a = "";
   if (!b) b = "";
@@ -40,6 +40,21 @@ bool sameName(const char* a, const char* b) {
     ++a;
     ++b;
   }
+}
+
+std::uint64_t foldHash(const char* s) {
+  std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the bytes foldName makes
+  const auto mix = [&h](unsigned char c) { h = (h ^ c) * 0x100000001b3ull; };
+  for (; s && *s; ++s) {
+    auto c = static_cast<unsigned char>(*s);
+    if (c >= 0x81 && c <= 0xFE && s[1]) {
+      mix(c);
+      mix(static_cast<unsigned char>(*++s));
+    } else {
+      mix(static_cast<unsigned char>(std::toupper(c)));
+    }
+  }
+  return h;
 }
 
 }  // namespace host::db

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "host/db/database.h"
 #include "host/db/filers.h"
@@ -12,7 +13,23 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
 
+using host::db::foldHash;
 using host::db::sameName;
+
+namespace {
+
+// Runs its function when the scope ends, however it ends.
+template <class F>
+struct AtExit {
+  F f;
+  ~AtExit() { f(); }
+};
+
+const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
+  return id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+}
+
+}  // namespace
 
 AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;
 
@@ -45,7 +62,26 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
     }
   }
   m_name = name;
+  tellTables(ownerId());
   return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setOwnerId(AcDbObjectId owner) {
+  const AcDbObjectId former = ownerId();
+  Acad::ErrorStatus es = AcDbObject::setOwnerId(owner);
+  if (!(former == owner)) tellTables(former);
+  return es;
+}
+
+void AcDbSymbolTableRecord::tellTables(AcDbObjectId formerOwner) const {
+  if (!stub()) return;  // in no database, so in no table's index
+  const auto tell = [this](AcDbObjectId owner) {
+    host::db::ObjectStub* s = owner.stub();
+    if (const auto* table = s ? AcDbSymbolTable::cast(s->object) : nullptr)
+      table->recordChanged(objectId());
+  };
+  tell(ownerId());
+  if (!(formerOwner == ownerId())) tell(formerOwner);
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -57,6 +93,9 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+  // Undo and file reading give the record its name and owner back through here.
+  const AcDbObjectId former = ownerId();
+  AtExit told{[&] { tellTables(former); }};
   Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   filer->readString(m_name);
@@ -75,6 +114,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+  const AcDbObjectId former = ownerId();
+  AtExit told{[&] { tellTables(former); }};
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   if (!filer->atSubclassData("AcDbSymbolTableRecord")) return filer->filerStatus();
@@ -98,24 +139,99 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   return filer->filerStatus();
 }
 
+// Positions in m_records by the hash of their record's folded name. An entry may be stale
+// (its record renamed since, the rename noted under the new name too): every candidate is
+// compared by name, and stale ones are dropped as they are met. A record the table does not
+// own, or one not resident, tells this table of no rename, so it is compared on every look-up
+// until it is resident and owned again.
+struct AcDbSymbolTable::NameIndex {
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byName;  // ascending positions
+  std::unordered_map<const host::db::ObjectStub*, std::uint32_t> positions;  // first of each id
+  std::vector<std::uint32_t> unwatched;
+};
+
 AcDbSymbolTable::AcDbSymbolTable() = default;
+AcDbSymbolTable::~AcDbSymbolTable() = default;
+
+AcDbSymbolTable::NameIndex& AcDbSymbolTable::nameIndex() const {
+  if (m_index) return *m_index;
+  m_index = std::make_unique<NameIndex>();
+  m_index->positions.reserve(m_records.size());
+  for (std::uint32_t pos = 0; pos < m_records.size(); ++pos) {
+    m_index->positions.emplace(m_records[pos].stub(), pos);
+    indexPosition(*m_index, pos);
+  }
+  return *m_index;
+}
+
+void AcDbSymbolTable::indexPosition(NameIndex& index, std::uint32_t pos) const {
+  const AcDbSymbolTableRecord* rec = recordOf(m_records[pos]);
+  if (!rec || !(rec->ownerId() == objectId())) {
+    index.unwatched.push_back(pos);
+    return;
+  }
+  std::vector<std::uint32_t>& bucket = index.byName[foldHash(rec->name())];
+  auto at = std::lower_bound(bucket.begin(), bucket.end(), pos);
+  if (at == bucket.end() || *at != pos) bucket.insert(at, pos);
+}
+
+void AcDbSymbolTable::recordChanged(AcDbObjectId id) const {
+  if (!m_index) return;  // made afresh by the next look-up
+  auto at = m_index->positions.find(id.stub());
+  if (at != m_index->positions.end()) indexPosition(*m_index, at->second);
+}
+
+void AcDbSymbolTable::adoptRecord(AcDbObjectId id) {
+  m_records.push_back(id);
+  if (!m_index) return;
+  const auto pos = static_cast<std::uint32_t>(m_records.size() - 1);
+  m_index->positions.emplace(id.stub(), pos);
+  indexPosition(*m_index, pos);
+}
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, bool getErased) const {
   assertReadEnabled();
   if (!name) return Acad::eInvalidInput;
-  AcDbObjectId erased;
-  for (const AcDbObjectId& rid : m_records) {
-    AcDbObject* obj = rid.stub() ? rid.stub()->object : nullptr;
-    if (!obj) continue;
-    if (!sameName(static_cast<AcDbSymbolTableRecord*>(obj)->name(), name)) continue;
-    if (!rid.isErased()) {
-      id = rid;
-      return Acad::eOk;
+  NameIndex& index = nameIndex();
+  if (!index.unwatched.empty()) {
+    // Records that became resident and owned again are indexed by their names from now on.
+    std::vector<std::uint32_t> still;
+    for (std::uint32_t pos : index.unwatched) {
+      const AcDbSymbolTableRecord* rec = recordOf(m_records[pos]);
+      if (rec && rec->ownerId() == objectId()) indexPosition(index, pos);
+      else still.push_back(pos);
     }
-    if (erased.isNull()) erased = rid;
+    std::sort(still.begin(), still.end());
+    still.erase(std::unique(still.begin(), still.end()), still.end());
+    index.unwatched.swap(still);
   }
-  if (getErased && !erased.isNull()) {
-    id = erased;
+  // The first live record of the name in table order, else the first erased one.
+  constexpr auto kNone = static_cast<std::uint32_t>(-1);
+  std::uint32_t live = kNone, erased = kNone;
+  const auto consider = [&](std::uint32_t pos) {
+    const AcDbSymbolTableRecord* rec = recordOf(m_records[pos]);
+    if (!rec || !sameName(rec->name(), name)) return;
+    std::uint32_t& first = m_records[pos].isErased() ? erased : live;
+    first = std::min(first, pos);
+  };
+  const std::uint64_t key = foldHash(name);
+  if (auto found = index.byName.find(key); found != index.byName.end()) {
+    std::vector<std::uint32_t>& bucket = found->second;
+    std::erase_if(bucket, [&](std::uint32_t pos) {
+      const AcDbSymbolTableRecord* rec = recordOf(m_records[pos]);
+      if (rec && rec->ownerId() == objectId()) return foldHash(rec->name()) != key;
+      index.unwatched.push_back(pos);
+      return true;
+    });
+    for (std::uint32_t pos : bucket) {
+      consider(pos);
+      if (live != kNone) break;
+    }
+    if (bucket.empty()) index.byName.erase(found);
+  }
+  for (std::uint32_t pos : index.unwatched) consider(pos);
+  if (live != kNone || (getErased && erased != kNone)) {
+    id = m_records[live != kNone ? live : erased];
     return Acad::eOk;
   }
   return Acad::eKeyNotFound;
@@ -137,7 +253,7 @@ bool AcDbSymbolTable::has(const char* name) const {
 
 bool AcDbSymbolTable::has(AcDbObjectId id) const {
   assertReadEnabled();
-  return !id.isErased() && std::find(m_records.begin(), m_records.end(), id) != m_records.end();
+  return !id.isErased() && nameIndex().positions.count(id.stub()) != 0;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* rec) {
@@ -152,7 +268,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
   if (es != Acad::eOk) return es;
   id = rec->objectId();
   rec->setOwnerId(objectId());
-  m_records.push_back(id);
+  adoptRecord(id);
   return Acad::eOk;
 }
 
@@ -189,6 +305,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt32(&n);
   if (n < 0 || filer->filerStatus() != Acad::eOk) return Acad::eFilerError;
   m_records.clear();
+  m_index.reset();
   for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbSoftOwnershipId id;
     filer->readSoftOwnershipId(&id);

@@ -62,20 +62,7 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const char* fileName) {
     host::transcript().note("appContextOpenDocument called outside the application context");
     return Acad::eNotApplicable;
   }
-  // A drawing open already is made current, as OPEN does: a second copy of one file would
-  // have each copy saved over the other, and the changes of one lost.
-  if (AcApDocument* open = host::ed::openDocumentOfFile(fileName)) {
-    session().setCurrentDocument(*open);
-    return Acad::eOk;
-  }
-  std::unique_ptr<AcDbDatabase> db;
-  Acad::ErrorStatus es = host::ed::readDrawing(fileName, db);
-  if (es != Acad::eOk) return es;
-  AcApDocument& doc = session().newDocument();
-  doc.setDatabase(std::move(db));
-  doc.setFileName(fileName);
-  session().setCurrentDocument(doc);
-  return Acad::eOk;
+  return host::ed::openDrawing(fileName, host::ed::OpenIn::kNewDocument);
 }
 
 Acad::ErrorStatus AcApDocManager::appContextNewDocument(const char*) {
@@ -87,6 +74,9 @@ Acad::ErrorStatus AcApDocManager::appContextNewDocument(const char*) {
 
 Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* doc) {
   if (!find(doc)) return Acad::eInvalidInput;
+  // As CLOSE does: a program closing a drawing the user has changed asks first, and Cancel
+  // keeps it open.
+  if (!host::ed::mayDiscardChanges(*doc)) return Acad::eInvalidInput;
   session().closeDocument(*doc);
   return Acad::eOk;
 }
@@ -121,16 +111,7 @@ Acad::ErrorStatus acedSyncFileOpen(const char* fileName, const char*) {
     host::transcript().note("acedSyncFileOpen works only in single-document mode (SDI 1)");
     return Acad::eNotApplicable;
   }
-  std::unique_ptr<AcDbDatabase> db;
-  Acad::ErrorStatus es = host::ed::readDrawing(fileName, db);
-  if (es != Acad::eOk) return es;
-  AcApDocument& doc = session().currentDocument();
   // The drawing it replaces is asked about first, as OPEN does: its changes are not lost
   // without a word. Cancel keeps it, and the open fails.
-  if (!host::ed::mayDiscardChanges(doc)) return Acad::eInvalidInput;
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  doc.setDatabase(std::move(db));
-  doc.setFileName(fileName);
-  session().setCurrentDocument(doc);
-  return Acad::eOk;
+  return host::ed::openDrawing(fileName, host::ed::OpenIn::kCurrentDocument);
 }

@@ -44,6 +44,22 @@ std::string titleOf(const AcApDocument& doc) { return doc.docTitle(); }
 // the module's form.
 std::string shownPath(const std::string& path) { return utf8ToGbk(nativePath(path)); }
 
+// Two names of one file: compared as files when both exist (links, "." and another spelling
+// of a folder name), else as full paths (a document's file may have been removed meanwhile).
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const fs::path pa = nativePath(a), pb = nativePath(b);
+  if (fs::exists(pa, ec) && fs::exists(pb, ec)) return fs::equivalent(pa, pb, ec);
+  return fs::absolute(pa, ec).lexically_normal() == fs::absolute(pb, ec).lexically_normal();
+}
+
+// The open document of the file, or null.
+AcApDocument* documentOfFile(const std::string& path) {
+  for (const auto& doc : documents()->documents())
+    if (*doc->fileName() && sameFile(path, doc->fileName())) return doc.get();
+  return nullptr;
+}
+
 // The extension of a file name in small letters: the drawing's file format as its name
 // tells it, which is also how QSAVE writes it.
 std::string extensionOf(const std::string& path) {
@@ -109,6 +125,14 @@ bool saveAs(AcApDocument& doc) {
   std::string name;
   if (!askName("\nSave drawing as <" + offered + ">: ", name, offered)) return false;
   const std::string path = fullPath(withExtension(name, extension));
+  // Saved onto another open document's file, the two documents would overwrite each other.
+  if (AcApDocument* other = documentOfFile(path); other && other != &doc) {
+    const std::string message =
+        "Unable to save the drawing as " + shownPath(path) + ": the file is open in another document.";
+    print("\n" + message);
+    editor().input.recordRefusal(message);
+    return false;
+  }
   std::error_code ec;
   if (path != doc.fileName() && fs::exists(nativePath(path), ec)) {
     std::string answer = "No";
@@ -159,43 +183,20 @@ void newCommand() {
   documents()->setCurrentDocument(doc);
 }
 
-// The open document of the file, or null.
-AcApDocument* documentOfFile(const std::string& path) {
-  std::error_code ec;
-  const fs::path file = nativePath(path);
-  for (const auto& doc : documents()->documents())
-    if (*doc->fileName() && fs::equivalent(file, nativePath(doc->fileName()), ec)) return doc.get();
-  return nullptr;
-}
-
 void openCommand() {
   if (!documents()) return;
   std::string name;
   if (!askName("\nEnter name of drawing to open: ", name, "")) return;
-  const std::string path = fullPath(name);
-  // A drawing open twice would be two copies of one file, each saved over the other: the
-  // open one is made current instead. In single-document mode OPEN reads the file again.
-  AcApDocument* current = documents()->activeDocument();
-  const bool inPlace = editor().sysvars.getShort("SDI") != 0 && current;
-  if (AcApDocument* open = inPlace ? nullptr : documentOfFile(path)) {
-    print("\n" + shownPath(open->fileName()) + " is already open; it is the current drawing now.");
-    documents()->setCurrentDocument(*open);
-    return;
-  }
-  std::unique_ptr<AcDbDatabase> db;
-  const Acad::ErrorStatus es = readDrawing(path.c_str(), db);
-  if (es != Acad::eOk) {
+  // In single-document mode OPEN replaces the current drawing.
+  const OpenIn where = editor().sysvars.getShort("SDI") != 0 ? OpenIn::kCurrentDocument
+                                                            : OpenIn::kNewDocument;
+  bool cancelled = false;
+  const Acad::ErrorStatus es = openDrawing(fullPath(name), where, &cancelled);
+  if (es != Acad::eOk && !cancelled) {
     const std::string message = "Cannot open " + name + " (" + acadErrorStatusText(es) + ").";
     print("\n" + message);
     editor().input.recordRefusal(message);
-    return;
   }
-  if (inPlace && !mayDiscard(*current)) return;
-  AcApDocument& doc = inPlace ? *current : documents()->newDocument();
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  doc.setDatabase(std::move(db));
-  doc.setFileName(path);
-  documents()->setCurrentDocument(doc);
 }
 
 void saveAsCommand() {
@@ -215,8 +216,36 @@ void closeCommand() {
 }  // namespace
 
 bool mayDiscardChanges(AcApDocument& doc) { return mayDiscard(doc); }
-AcApDocument* openDocumentOfFile(const std::string& path) {
-  return documents() ? documentOfFile(path) : nullptr;
+
+Acad::ErrorStatus openDrawing(const std::string& path, OpenIn where, bool* cancelled) {
+  if (cancelled) *cancelled = false;
+  if (!documents()) return Acad::eNoDatabase;
+  AcApDocument* current = documents()->activeDocument();
+  const bool inPlace = where == OpenIn::kCurrentDocument && current;
+  // Only the drawing being replaced may be read again from its own file.
+  if (AcApDocument* open = documentOfFile(path); open && !(inPlace && open == current)) {
+    print("\n" + shownPath(open->fileName()) + " is already open; it is the current drawing now.");
+    documents()->setCurrentDocument(*open);
+    return Acad::eOk;
+  }
+  std::unique_ptr<AcDbDatabase> db;
+  const Acad::ErrorStatus es = readDrawing(path.c_str(), db);
+  if (es != Acad::eOk) return es;
+  if (inPlace && !mayDiscard(*current)) {
+    if (cancelled) *cancelled = true;
+    return Acad::eInvalidInput;
+  }
+  // Yes to the question may have saved the drawing onto this very file: what it holds now.
+  if (inPlace && *current->fileName() && sameFile(current->fileName(), path)) {
+    const Acad::ErrorStatus again = readDrawing(path.c_str(), db);
+    if (again != Acad::eOk) return again;
+  }
+  AcApDocument& doc = inPlace ? *current : documents()->newDocument();
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  doc.setDatabase(std::move(db));
+  doc.setFileName(path);
+  documents()->setCurrentDocument(doc);
+  return Acad::eOk;
 }
 
 void registerFileCommands() {

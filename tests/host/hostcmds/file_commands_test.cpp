@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/ed/docman.h"
+#include "host/ed/editor.h"
 #include "host/win/pathmap.h"
 #include "hostcmds_fixture.h"
 
@@ -27,6 +28,30 @@ class FileCommands : public HostCommandTest {
     return n;
   }
   int documents() { return acDocManager->documentCount(); }
+  // Model space entities of an open document's drawing.
+  static size_t entitiesOf(const AcApDocument& doc) {
+    AcDbBlockTableRecord* model = nullptr;
+    if (acdbOpenObject(model, doc.database()->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 0;
+    size_t n = 0;
+    for (const AcDbObjectId& id : model->entityIds())
+      if (!id.isErased()) ++n;
+    model->close();
+    return n;
+  }
+  // The open documents of the file.
+  std::vector<AcApDocument*> documentsOf(const char* name) {
+    std::vector<AcApDocument*> out;
+    for (const auto& doc : session->documents())
+      if (std::filesystem::path(host::nativePath(doc->fileName())).filename() == name)
+        out.push_back(doc.get());
+    return out;
+  }
+  void setSdi(short value) { session->editor().sysvars.setShort("SDI", value); }
+  // Every document but the one the test began with goes, unasked.
+  void closeTheOthers() {
+    while (session->documents().size() > 1) session->closeDocument(*session->documents().back());
+    session->setCurrentDocument(*session->documents().front());
+  }
 };
 
 TEST_F(FileCommands, TwoDrawingsSavedToTwoFiles) {
@@ -36,16 +61,177 @@ TEST_F(FileCommands, TwoDrawingsSavedToTwoFiles) {
   EXPECT_EQ(entitiesIn("one.dwg"), 1u);
   EXPECT_EQ(entitiesIn("two.dxf"), 2u);
   EXPECT_STREQ(acDocManager->curDocument()->docTitle(), "two.dxf");
-  // QSAVE writes under the document's name; SAVEAS over another file asks first.
-  script({"CIRCLE", "0,0", "1", "QSAVE", "SAVEAS", "2004", path("one.dwg"), "N"});
+  // QSAVE writes under the document's name; SAVEAS over another file (no open drawing's)
+  // asks first.
+  std::filesystem::copy_file(path("one.dwg"), path("three.dwg"));
+  script({"CIRCLE", "0,0", "1", "QSAVE", "SAVEAS", "2004", path("three.dwg"), "N"});
   EXPECT_EQ(entitiesIn("two.dxf"), 3u);
-  EXPECT_EQ(entitiesIn("one.dwg"), 1u);
+  EXPECT_EQ(entitiesIn("three.dwg"), 1u);
   EXPECT_TRUE(saw("\nA drawing with this name already exists."));
   // A drawing that is open already is made current, not opened a second time.
   script({"OPEN", path("one.dwg")});
   EXPECT_EQ(documents(), 2);
   EXPECT_STREQ(acDocManager->curDocument()->docTitle(), "one.dwg");
   EXPECT_TRUE(saw("\n" + path("one.dwg") + " is already open; it is the current drawing now."));
+}
+
+// However a drawing is opened (OPEN, the application context's open, the synchronous open) a
+// file that is open already is not read into a second document, where each copy's save would
+// overwrite the other's changes: its document becomes current, changes kept. Only the
+// single-document open of the current drawing's own file reads it again, after the question.
+TEST_F(FileCommands, AFileOpenAlreadyIsNeverOpenedInASecondDocument) {
+  enum class Way { kOpenCommand, kAppContext, kSyncOpen };
+  const struct {
+    Way way;
+    short sdi;
+    bool fromItsOwnDocument;  // else from another drawing
+    size_t entities;           // in the file's document afterwards: 2 with the unsaved circle
+  } cases[] = {
+      {Way::kOpenCommand, 0, false, 2}, {Way::kOpenCommand, 1, false, 2},
+      {Way::kOpenCommand, 0, true, 2},  {Way::kOpenCommand, 1, true, 1},
+      {Way::kAppContext, 0, false, 2},  {Way::kAppContext, 1, false, 2},
+      {Way::kAppContext, 0, true, 2},   {Way::kSyncOpen, 1, false, 2},
+      {Way::kSyncOpen, 1, true, 1},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << row++);
+    closeTheOthers();
+    std::filesystem::remove(path("x.dwg"));
+    // x.dwg open with a change not saved; another drawing current unless the row says not.
+    script({"NEW", "", "LINE", "0,0", "10,0", "", "SAVEAS", "", path("x.dwg"), "CIRCLE", "5,5", "2"});
+    AcApDocument* const own = acDocManager->curDocument();
+    if (!c.fromItsOwnDocument) script({"NEW", ""});
+    const int before = documents();
+    setSdi(c.sdi);
+    session->transcript().clear();
+    // Another spelling of the same file: files are compared as files.
+    const std::string spelled = host::hostPath((support.path() / "." / "x.dwg").string());
+    const bool readAgain = c.entities == 1;
+    if (readAgain && c.way != Way::kOpenCommand) session->input().pushText("N");  // "Save changes?"
+    Acad::ErrorStatus es = Acad::eOk;
+    switch (c.way) {
+      case Way::kOpenCommand:
+        script(readAgain ? std::vector<std::string>{"OPEN", spelled, "N"}
+                         : std::vector<std::string>{"OPEN", spelled});
+        break;
+      case Way::kAppContext: {
+        struct Request {
+          std::string path;
+          Acad::ErrorStatus es;
+        } request{spelled, Acad::eNotImplementedYet};
+        acDocManager->executeInApplicationContext(
+            [](void* r) {
+              auto* req = static_cast<Request*>(r);
+              req->es = acDocManager->appContextOpenDocument(req->path.c_str());
+            },
+            &request);
+        es = request.es;
+        break;
+      }
+      case Way::kSyncOpen: es = acedSyncFileOpen(spelled.c_str()); break;
+    }
+    setSdi(0);
+    EXPECT_EQ(es, Acad::eOk);
+    EXPECT_EQ(documentsOf("x.dwg").size(), 1u) << transcript();
+    if (documentsOf("x.dwg").size() != 1) continue;
+    EXPECT_EQ(acDocManager->curDocument(), documentsOf("x.dwg")[0]);
+    EXPECT_EQ(documents(), before);
+    EXPECT_EQ(entitiesOf(*acDocManager->curDocument()), c.entities);
+    EXPECT_EQ(acDocManager->curDocument(), own);
+    EXPECT_EQ(saw(path("x.dwg") + " is already open; it is the current drawing now."), !readAgain)
+        << transcript();
+    EXPECT_EQ(saw("Save changes to x.dwg?"), readAgain) << transcript();
+  }
+  EXPECT_EQ(session->input().firstRefusal(), nullptr);
+}
+
+// In single-document mode the drawing replaced may be saved onto the very file being opened:
+// the document then holds what the file holds now, not what was read before the question
+// (a later save would put the old drawing back over the one just saved).
+TEST_F(FileCommands, TheSingleDocumentOpenReadsWhatTheQuestionSavedOntoTheFile) {
+  script({"NEW", "", "LINE", "0,0", "10,0", "", "SAVEAS", "", path("x.dwg"), "CLOSE"});
+  script({"NEW", "", "CIRCLE", "5,5", "2", "CIRCLE", "5,5", "3"});
+  setSdi(1);
+  script({"OPEN", path("x.dwg"), "Y", "", path("x.dwg"), "Y"});
+  setSdi(0);
+  EXPECT_TRUE(saw("\nA drawing with this name already exists.")) << transcript();
+  EXPECT_EQ(entitiesIn("x.dwg"), 2u);
+  EXPECT_STREQ(acDocManager->curDocument()->docTitle(), "x.dwg");
+  EXPECT_EQ(entitiesOf(*acDocManager->curDocument()), 2u);
+}
+
+// SAVEAS onto the file of another open document would leave two documents of one file: it is
+// refused, whichever spelling names it and whether SAVEAS, QSAVE or CLOSE asks for the name.
+TEST_F(FileCommands, SavingOntoTheFileOfAnotherOpenDocumentIsRefused) {
+  const std::string spelled = host::hostPath((support.path() / "." / "one.dwg").string());
+  const std::vector<std::vector<std::string>> cases = {
+      {"SAVEAS", "", path("one.dwg"), "Y"},
+      {"SAVEAS", "", spelled, "Y"},
+      {"QSAVE", "", path("one"), "Y"},
+      {"CLOSE", "Y", "", path("one.dwg"), "Y"},
+  };
+  for (const auto& answers : cases) {
+    SCOPED_TRACE(answers[0] + " " + answers[answers.size() - 2]);
+    closeTheOthers();
+    std::filesystem::remove(path("one.dwg"));
+    script({"NEW", "", "LINE", "0,0", "10,0", "", "SAVEAS", "", path("one.dwg"), "NEW", "", "CIRCLE",
+            "5,5", "2"});
+    AcApDocument* const unnamed = acDocManager->curDocument();
+    session->transcript().clear();
+    script(answers);
+    EXPECT_TRUE(saw("\nUnable to save the drawing as " + path("one.dwg") +
+                    ": the file is open in another document."))
+        << transcript();
+    EXPECT_EQ(documentsOf("one.dwg").size(), 1u);
+    EXPECT_EQ(entitiesIn("one.dwg"), 1u);  // the line, not the circle
+    EXPECT_EQ(documents(), 3);  // CLOSE kept the drawing it could not save
+    if (documents() == 3) {
+      EXPECT_STREQ(unnamed->fileName(), "");
+    }
+    EXPECT_FALSE(saw("A drawing with this name already exists."));
+  }
+  // A script that could not save fails.
+  ASSERT_NE(session->input().firstRefusal(), nullptr);
+  EXPECT_NE(session->input().firstRefusal()->message.find("open in another document"), std::string::npos);
+  // Its own file it saves again.
+  script({"SAVEAS", "", path("two.dwg"), "SAVEAS", "", path("two.dwg")});
+  EXPECT_EQ(entitiesIn("two.dwg"), 1u);
+}
+
+// A program closing a drawing through the document manager asks about the changes not saved,
+// as CLOSE does: Cancel keeps the drawing open, No drops the changes, Yes saves them.
+TEST_F(FileCommands, TheDocumentManagersCloseAsksAboutUnsavedChanges) {
+  const struct {
+    const char* answer;  // nullptr: the drawing has no changes, nothing is asked
+    Acad::ErrorStatus es;
+    bool closed;
+    size_t saved;  // entities in the file afterwards
+  } cases[] = {
+      {"N", Acad::eOk, true, 1},
+      {"Y", Acad::eOk, true, 2},
+      {"", Acad::eOk, true, 2},
+      {"C", Acad::eInvalidInput, false, 1},
+      {"@esc", Acad::eInvalidInput, false, 1},
+      {nullptr, Acad::eOk, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer ? c.answer : "unchanged");
+    closeTheOthers();
+    std::filesystem::remove(path("c.dwg"));
+    script({"NEW", "", "LINE", "0,0", "10,0", "", "SAVEAS", "", path("c.dwg")});
+    if (c.answer) script({"CIRCLE", "5,5", "2"});
+    AcApDocument* const doc = acDocManager->curDocument();
+    session->transcript().clear();
+    if (c.answer && std::string(c.answer) == "@esc") session->input().pushEscape();
+    else if (c.answer && !*c.answer) session->input().pushEnter();
+    else if (c.answer) session->input().pushText(c.answer);
+    EXPECT_EQ(acDocManager->closeDocument(doc), c.es);
+    EXPECT_EQ(documents(), c.closed ? 1 : 2);
+    EXPECT_EQ(saw("\nSave changes to c.dwg? [Yes/No/Cancel] <Yes>: "), c.answer != nullptr);
+    EXPECT_EQ(entitiesIn("c.dwg"), c.saved);
+    EXPECT_TRUE(session->input().empty());
+  }
 }
 
 // What was erased is not saved, and the records that listed it do not name it in the file:

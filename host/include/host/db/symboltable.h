@@ -1,6 +1,8 @@
 #pragma once
 // Symbol tables: named records (blocks, layers, linetypes, text styles) owned by a table.
 // Names are matched without regard to ASCII case; double-byte characters compare whole.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ class AcDbSymbolTableRecord : public AcDbObject {
   Acad::ErrorStatus getName(const char*& name) const;  // the record's own text
   const char* name() const { return m_name.c_str(); }
   Acad::ErrorStatus setName(const char* name);
+  Acad::ErrorStatus setOwnerId(AcDbObjectId owner) override;
   bool isDependent() const { return false; }
   bool isResolved() const { return true; }
 
@@ -30,12 +33,16 @@ class AcDbSymbolTableRecord : public AcDbObject {
   Adesk::Int16 m_flags = 0;
 
  private:
+  // Keeps the name index of the owner table (and of the former one) true after the name or
+  // the owner changed.
+  void tellTables(AcDbObjectId formerOwner) const;
   std::string m_name;
 };
 
 class AcDbSymbolTable : public AcDbObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbSymbolTable);
+  ~AcDbSymbolTable() override;
 
   // getErased: an erased record counts too (a live one of the name is preferred).
   Acad::ErrorStatus getAt(const char* name, AcDbObjectId& id, bool getErased = false) const;
@@ -52,7 +59,7 @@ class AcDbSymbolTable : public AcDbObject {
 
   // Host side: the records in the order they were added (file reading re-adds them).
   const std::vector<AcDbObjectId>& recordIds() const { return m_records; }
-  void adoptRecord(AcDbObjectId id) { m_records.push_back(id); }
+  void adoptRecord(AcDbObjectId id);
   // The class of the records this table holds.
   virtual AcRxClass* recordClass() const { return AcDbSymbolTableRecord::desc(); }
 
@@ -65,7 +72,15 @@ class AcDbSymbolTable : public AcDbObject {
   AcDbSymbolTable();
 
  private:
+  friend class AcDbSymbolTableRecord;
+  // Look-ups by name go through an index of the records by folded name, made by the first
+  // look-up and kept by every change of a record's name, owner or presence.
+  struct NameIndex;
+  NameIndex& nameIndex() const;
+  void indexPosition(NameIndex& index, std::uint32_t pos) const;
+  void recordChanged(AcDbObjectId id) const;  // its name or owner changed
   std::vector<AcDbObjectId> m_records;
+  mutable std::unique_ptr<NameIndex> m_index;
 };
 
 class AcDbSymbolTableIterator {

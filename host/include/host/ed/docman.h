@@ -25,8 +25,10 @@ class AcApDocManager {
   // Runs the function in the application context now, and returns when it has run.
   Acad::ErrorStatus executeInApplicationContext(void (*procAddr)(void*), void* data) const;
   // From the application context only: the drawing in a new document, which becomes current.
+  // A drawing open already is not opened again: its document becomes current.
   Acad::ErrorStatus appContextOpenDocument(const char* fileName);
   Acad::ErrorStatus appContextNewDocument(const char* templateName = nullptr);
+  // Asks about changes not saved, as CLOSE does; Cancel keeps it open (eInvalidInput).
   Acad::ErrorStatus closeDocument(AcApDocument* doc);
   Acad::ErrorStatus setCurDocument(AcApDocument* doc);
   Acad::ErrorStatus activateDocument(AcApDocument* doc) { return setCurDocument(doc); }
@@ -40,7 +42,8 @@ AcApDocManager* acDocManagerPtr();
 #define acDocManager acDocManagerPtr()
 
 // Opens the drawing in the current document in place, asking about its unsaved changes first
-// as OPEN does (Cancel: eInvalidInput). Single-document mode only: with SDI 0 it opens
+// as OPEN does (Cancel: eInvalidInput); a drawing open in another document is not opened
+// again: that document becomes current. Single-document mode only: with SDI 0 it opens
 // nothing and returns eNotApplicable, as on the platform.
 Acad::ErrorStatus acedSyncFileOpen(const char* fileName, const char* password = nullptr);
 
