@@ -43,7 +43,9 @@ class ReadContext final : public NameResolver {
   bool handseedRead = false;
   bool unicodeText = false;  // a release of UTF-8 text, whatever its $DWGCODEPAGE says
   bool ucsRead = false;
-  bool releaseWithoutMarkers = false;  // $ACADVER of R12 or older: records get their markers
+  // Records get their markers put in: an $ACADVER of R12 or older, or none (a file with no
+  // header, as small programs write, is read as R12 is) until the header names a later one.
+  bool releaseWithoutMarkers = true;
   AcGePoint3d ucsOrigin;
   AcGeVector3d ucsXDir{1, 0, 0}, ucsYDir{0, 1, 0};
   // CLASS entries of the file by DXF name, for the raw records of those types.

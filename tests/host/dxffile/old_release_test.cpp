@@ -243,6 +243,27 @@ TEST(Release12, AFileWithoutHandlesGetsFreshOnesThatCollideWithNothing) {
   EXPECT_EQ(writeText(again.db.get()), first);
 }
 
+// A file with no header names no release: small programs write such files, and they are read
+// as R12 is (a record with markers of its own keeps them); a header naming a later release
+// keeps marker-less records raw.
+TEST(Release12, AFileThatNamesNoReleaseIsReadAsOne) {
+  const std::string entities =
+      "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nWALLS\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+      "  0\nCIRCLE\n100\nAcDbEntity\n  8\n0\n100\nAcDbCircle\n 10\n5\n 20\n5\n 40\n2\n"
+      "  0\nENDSEC\n  0\nEOF\n";
+  const std::string later = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  0\nENDSEC\n";
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "AC1018" : "no header");
+    auto r = readText((named ? later : "") + entities);
+    ASSERT_EQ(r.status, Acad::eOk) << r.report.error;
+    const std::vector<std::string> written = writtenEntities(writeText(r.db.get()));
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], named ? "LINE" : "LINE AcDbLine");
+    EXPECT_EQ(written[1], "CIRCLE AcDbCircle");
+    EXPECT_EQ(layerNamed(r.db.get(), "WALLS").isNull(), named);
+  }
+}
+
 // The groups of a record that a class of the host does not read (an entity's elevation of
 // old releases) keep it raw: as the file gave it, without markers.
 TEST(Release12, ARecordWithGroupsNoClassReadsStaysAsTheFileGaveIt) {
