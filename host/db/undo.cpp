@@ -18,15 +18,18 @@ void UndoHistory::begin(const std::string& name) {
   m_groups.push_back(std::move(g));
 }
 
-void UndoHistory::end() {
+void UndoHistory::end(bool keepUnchanged) {
   if (m_depth == 0 || --m_depth > 0) return;
-  const Group& g = m_groups.back();
+  Group& g = m_groups.back();
   const Header now = header();
   const bool headerChanged = now.clayer != g.header.clayer || now.celtype != g.header.celtype ||
                              now.textstyle != g.header.textstyle ||
                              now.ltscale != g.header.ltscale || now.celtscale != g.header.celtscale;
-  if (g.records.empty() && !headerChanged) m_groups.pop_back();
-  else ++m_changes;
+  // A command that changed nothing is still a step of U (as ZOOM or an ERASE that selected
+  // nothing is), so the U after it does not undo the command before; it changes no file.
+  g.changed = !g.records.empty() || headerChanged;
+  if (g.changed) ++m_changes;
+  else if (!keepUnchanged) m_groups.pop_back();
 }
 
 void UndoHistory::objectOpenedForWrite(AcDbObject* obj) {
@@ -84,7 +87,7 @@ bool UndoHistory::undoLast(std::string& name) {
   m_db->setLtscale(g.header.ltscale);
   m_db->setCeltscale(g.header.celtscale);
   name = g.name;
-  ++m_changes;
+  if (g.changed) ++m_changes;
   return true;
 }
 

@@ -20,9 +20,9 @@ class UndoHistory {
   explicit UndoHistory(AcDbDatabase* db) : m_db(db) {}
 
   // Groups nest: only the outermost begin opens one, and its end closes it. A group that
-  // changed nothing is not kept.
+  // changed nothing is kept as a step (a command the user ran) unless keepUnchanged is false.
   void begin(const std::string& name);
-  void end();
+  void end(bool keepUnchanged = true);
   bool recording() const { return m_depth > 0; }
   int depth() const { return m_depth; }
 
@@ -58,6 +58,7 @@ class UndoHistory {
   struct Group {
     std::string name;
     bool mark = false;
+    bool changed = false;  // it filed a record or changed the header
     Header header;
     std::vector<Record> records;
     std::unordered_set<const ObjectStub*> seen;

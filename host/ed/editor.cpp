@@ -26,7 +26,8 @@ AcDbDatabase* workingDrawing() { return acdbHostApplicationServices()->workingDa
 // Undo records a command's changes as one group of the drawing it started in.
 class UndoGroup {
  public:
-  explicit UndoGroup(const std::string& name) : m_db(workingDrawing()) {
+  explicit UndoGroup(const std::string& name, bool keepUnchanged = true)
+      : m_db(workingDrawing()), m_keepUnchanged(keepUnchanged) {
     if (m_db) m_db->undoHistory().begin(name);
   }
   ~UndoGroup() { close(); }
@@ -37,7 +38,7 @@ class UndoGroup {
     if (!m_db || !isLiveDatabase(m_db)) return;
     host::db::UndoHistory& history = m_db->undoHistory();
     const std::size_t before = history.groups();
-    history.end();
+    history.end(m_keepUnchanged);
     std::string name;
     if (rollBack && !history.recording() && history.groups() == before) history.undoLast(name);
     m_db = nullptr;
@@ -45,6 +46,7 @@ class UndoGroup {
 
  private:
   AcDbDatabase* m_db;
+  bool m_keepUnchanged;
 };
 
 // Commands that work on the undo record itself, or on whole drawings, are not recorded.
@@ -149,12 +151,12 @@ bool runCommand(const std::string& typed) {
   return notRun("Unknown command \"" + upper(name) + "\".  Press F1 for help.");
 }
 
-bool runHostAction(const std::string& name, const HostCommand& fn) {
+bool runHostAction(const std::string& name, const HostCommand& fn, bool stepWhenUnchanged) {
   Editor& ed = editor();
   const int cancelsBefore = ed.cancels;
   ed.running.push_back(name);
   std::optional<UndoGroup> group;
-  if (recordsUndo(name)) group.emplace(name);
+  if (recordsUndo(name)) group.emplace(name, stepWhenUnchanged);
   fn();
   ed.running.pop_back();
   const bool cancelled = ed.cancels != cancelsBefore;

@@ -46,8 +46,9 @@ bool runCommand(const std::string& name);
 void registerHostCommand(const std::string& name, HostCommand fn, bool needsDrawing = true);
 // Runs fn as the host command of that name: recorded for undo as one, and undone at once
 // when the user cancels it (an Esc answer), so a cancelled command leaves the drawing as it
-// was. True when it ran to its end without a cancel.
-bool runHostAction(const std::string& name, const HostCommand& fn);
+// was. True when it ran to its end without a cancel. An action that changed nothing is a
+// step of U only when stepWhenUnchanged (a command is; a grip edit left by eXit is not).
+bool runHostAction(const std::string& name, const HostCommand& fn, bool stepWhenUnchanged = true);
 
 // Takes the next answer for a command that asks. An empty queue answers Esc, and the
 // transcript says so once per command.

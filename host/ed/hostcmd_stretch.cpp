@@ -153,7 +153,7 @@ bool gripEdit(const std::string& at) {
     host::transcript().note("grip editing: no grip at " + at);
     return false;
   }
-  return runHostAction("GRIP_STRETCH", [grip] { gripStretch(grip); });
+  return runHostAction("GRIP_STRETCH", [grip] { gripStretch(grip); }, false);
 }
 
 }  // namespace host::ed

@@ -43,6 +43,7 @@ class ReadContext final : public NameResolver {
   bool handseedRead = false;
   bool unicodeText = false;  // a release of UTF-8 text, whatever its $DWGCODEPAGE says
   bool ucsRead = false;
+  bool releaseWithoutMarkers = false;  // $ACADVER of R12 or older: records get their markers
   AcGePoint3d ucsOrigin;
   AcGeVector3d ucsXDir{1, 0, 0}, ucsYDir{0, 1, 0};
   // CLASS entries of the file by DXF name, for the raw records of those types.
@@ -133,6 +134,7 @@ struct ReadRecord {
   AcDbObject* object = nullptr;  // the made or raw object, resident; null when dropped
   std::string type;
   int line = 0;
+  bool paperSpace = false;  // of a release without owners, marked for paper space (67 = 1)
 };
 bool readRecord(ReadContext& ctx, host::db::RawObject::Kind kind, ReadRecord& out);
 // An entity record with its followers, adopted by the block (ENTITIES: by its owner's block).

@@ -9,6 +9,7 @@
 #include "host/io/dxf_file_context.h"
 #include "host/io/dxf_file_followers.h"
 #include "host/io/dxf_objects.h"
+#include "host/io/dxf_old_release.h"
 #include "host/io/raw_entity.h"
 
 namespace host::io::detail {
@@ -30,11 +31,11 @@ AcDbBlockTableRecord* blockRecord(AcDbObjectId id) {
 }
 
 // The block an entity of the ENTITIES section belongs to: its owner's, else paper space for
-// a raw entity marked so (67 = 1), else model space.
-AcDbBlockTableRecord* blockOf(ReadContext& ctx, AcDbEntity* ent) {
+// a raw entity or one of a release without owners marked so (67 = 1), else model space.
+AcDbBlockTableRecord* blockOf(ReadContext& ctx, AcDbEntity* ent, bool paperSpace) {
   if (AcDbBlockTableRecord* owner = blockRecord(ent->ownerId())) return owner;
   const RawObject* raw = RawObject::cast(ent);
-  if (raw && trimBlanks(raw->firstValue(67)) == "1") {
+  if (paperSpace || (raw && trimBlanks(raw->firstValue(67)) == "1")) {
     if (AcDbBlockTableRecord* paper = blockRecord(ctx.db->paperSpaceId())) return paper;
   }
   return blockRecord(ctx.db->modelSpaceId());
@@ -124,6 +125,28 @@ bool readRecord(ReadContext& ctx, RawObject::Kind kind, ReadRecord& out) {
     if (hasSecond) ctx.reader.pushBack(second);
     ctx.reader.pushBack(Tag{handleCode, ctx.keep(ctx.freshHandle().str()), head.line});
   }
+  // A record of a release without subclass markers is read with its markers put in; kept
+  // raw, it stays as the file gave it.
+  std::vector<Tag> asGiven;
+  bool marked = false;
+  if (ctx.releaseWithoutMarkers) {
+    Tag g;
+    while (ctx.reader.next(g)) {
+      if (g.code == 0) {
+        ctx.reader.pushBack(g);
+        break;
+      }
+      asGiven.push_back(g);
+    }
+    if (ctx.reader.failed()) return ctx.readerFault();
+    std::vector<Tag> withMarkers;
+    marked = withSubclassMarkers(out.type, asGiven, withMarkers);
+    const std::vector<Tag>& given = marked ? withMarkers : asGiven;
+    for (auto g = given.rbegin(); g != given.rend(); ++g) ctx.reader.pushBack(*g);
+    out.paperSpace = marked && std::any_of(asGiven.begin(), asGiven.end(), [](const Tag& t) {
+      return t.code == 67 && trimBlanks(t.value) == "1";
+    });
+  }
   ctx.reader.pushBack(head);
   AcDbObject* made = nullptr;
   RawRecord raw;
@@ -132,6 +155,13 @@ bool readRecord(ReadContext& ctx, RawObject::Kind kind, ReadRecord& out) {
   Acad::ErrorStatus es = readObjectRecord(ctx.reader, ctx.db, made, raw, error, &ctx,
                                           kind != RawObject::Kind::kTableRecord);
   if (es != Acad::eOk) return ctx.fail(es, error);
+  if (marked && !made) {
+    raw.tags.clear();
+    for (Tag g : asGiven) {
+      host::dxf::cutAtZero(g);
+      raw.tags.emplace_back(g.code, std::string(g.value));
+    }
+  }
   if (raw.unreadLine != 0)
     ctx.note(raw.unreadLine, "the " + out.type + " of line " + std::to_string(out.line) +
                                  " has groups the host does not read; it is kept as it is");
@@ -161,7 +191,7 @@ bool readEntity(ReadContext& ctx, AcDbBlockTableRecord* block) {
     dropObject(record.object);
     return true;
   }
-  AcDbBlockTableRecord* target = block ? block : blockOf(ctx, ent);
+  AcDbBlockTableRecord* target = block ? block : blockOf(ctx, ent, record.paperSpace);
   if (!target) {
     dropObject(ent);
     return ctx.failAt(Acad::eInvalidDrawing, record.line, "no block for the " + record.type);

@@ -1,4 +1,6 @@
 // The CLASSES, BLOCKS, ENTITIES and OBJECTS sections, and what a read drawing is completed with.
+#include <strings.h>
+
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/symboltables.h"
@@ -31,6 +33,11 @@ bool parseBlockHead(ReadContext& ctx, const std::vector<Tag>& groups, BlockHead&
     }
   }
   if (head.name.empty()) head.name = altName;
+  // Releases without markers name the two spaces' blocks with a '$' where later ones have '*'.
+  if (ctx.releaseWithoutMarkers) {
+    if (strcasecmp(head.name.c_str(), "$MODEL_SPACE") == 0) head.name = ACDB_MODEL_SPACE;
+    else if (strcasecmp(head.name.c_str(), "$PAPER_SPACE") == 0) head.name = ACDB_PAPER_SPACE;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "host/db/database.h"
 #include "host/files/number_text.h"
 #include "host/io/dxf_file_context.h"
+#include "host/io/dxf_old_release.h"
 
 namespace host::io {
 
@@ -121,7 +122,9 @@ bool apply(ReadContext& ctx, std::string_view var, const std::vector<Tag>& value
   double d = 0;
   long n = 0;
   const bool before = ctx.status == Acad::eOk;
-  if (var == "$HANDSEED") {
+  if (var == "$ACADVER") {
+    if (const Tag* t = group(values, 1)) ctx.releaseWithoutMarkers = isReleaseWithoutMarkers(t->value);
+  } else if (var == "$HANDSEED") {
     const Tag* t = group(values, 5);
     unsigned long long h = 0;
     if (!t) {

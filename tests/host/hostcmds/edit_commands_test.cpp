@@ -2,6 +2,7 @@
 // grips, EXPLODE, LIST, undo of whole commands and cancelled commands.
 #include <gtest/gtest.h>
 
+#include "host/db/undo.h"
 #include "host/ed/acedcommand.h"
 #include "host/ed/docman.h"
 #include "host/ed/drag.h"
@@ -218,6 +219,21 @@ TEST_F(EditCommands, UndoTakesBackWholeCommandsAndACancelLeavesTheDrawingAsItWas
   script({"ROTATE", "5,0", "", "@esc"});
   script({"U"});  // nothing of the cancelled commands is left to undo
   EXPECT_TRUE(saw("\nEverything has been undone"));
+}
+
+TEST_F(EditCommands, ACommandThatChangedNothingIsAStepOfUAndChangesNoFile) {
+  const AcDbObjectId id = line({0, 0}, {10, 0});
+  script({"MOVE", "5,0", "", "0,0", "1,0"});
+  host::db::UndoHistory& history = acdbHostApplicationServices()->workingDatabase()->undoHistory();
+  history.markSaved();
+  // ERASE that selects nothing: the U after it takes back that ERASE, not the MOVE.
+  script({"ERASE", "50,50", "", "U"});
+  EXPECT_FALSE(history.isModified());
+  EXPECT_TRUE(saw("\nERASE"));
+  EXPECT_TRUE(near(endsOf(id).first, {1, 0}));
+  script({"U"});
+  EXPECT_TRUE(near(endsOf(id).first, {0, 0}));
+  EXPECT_TRUE(history.isModified());
 }
 
 }  // namespace
