@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Opening and saving drawings with many symbol table records as whole processes: one drawing of
 # N layers (a line on each), one of N blocks (each block one line, inserted once in model
-# space). Each new record is looked up by name as the file is read, so the times should grow
-# with N, not with N squared. The drawings are written by ezdxf (/usr/bin/python3), as another
+# space); and inserting (-INSERT) a drawing of N anonymous blocks, as dimensions make them,
+# into a new one, where each copy takes a fresh anonymous name. Each new record is looked up
+# by name, so the times should grow with N, not with N squared. The drawings are written by ezdxf (/usr/bin/python3), as another
 # program's files. Prints the median of RUNS runs (elapsed and CPU seconds, peak memory) and the
 # elapsed time per thousand records. Not run by the tests or by CI.
 #
@@ -37,7 +38,11 @@ doc = ezdxf.new("R2000")
 msp = doc.modelspace()
 for i in range(count):
     x, y = (i % 100) * 10.0, (i // 100) * 10.0
-    if kind == "layers":
+    if kind == "anonymous":
+        block = doc.blocks.new_anonymous_block()
+        block.add_line((0.0, 0.0), (5.0, 5.0))
+        msp.add_blockref(block.name, (x, y))
+    elif kind == "layers":
         # Mixed case, as drawings name them; look-ups ignore case.
         name = f"Geo_Layer_{i}" if i % 2 else f"GEO_LAYER_{i}"
         doc.layers.add(name, color=1 + i % 255)
@@ -52,8 +57,8 @@ EOF
 
 . "$root/bench/process_timing.sh"
 
-printf '%-7s %-8s %-15s %9s %8s %8s %12s\n' kind records program elapsed_s cpu_s peak_MB ms_per_1000
-for kind in layers blocks; do
+printf '%-9s %-8s %-18s %9s %8s %8s %12s\n' kind records program elapsed_s cpu_s peak_MB ms_per_1000
+for kind in layers blocks anonymous; do
   for n in "${counts[@]}"; do
     file="$work/${kind}_$n.dxf"
     [ -f "$file" ] || /usr/bin/python3 "$work/make_tables.py" "$kind" "$n" "$file"
@@ -63,9 +68,21 @@ for kind in layers blocks; do
       exit 1
     }
     row() {
-      printf '%-7s %-8s %-15s %9s %8s %8.1f %12.1f\n' "$kind" "$n" "$1" "$2" "$3" \
+      printf '%-9s %-8s %-18s %9s %8s %8.1f %12.1f\n' "$kind" "$n" "$1" "$2" "$3" \
         "$(awk -v k="$4" 'BEGIN {print k / 1024}')" "$(awk -v e="$2" -v n="$n" 'BEGIN {print e * 1e6 / n}')"
     }
+    if [ "$kind" = anonymous ]; then
+      printf -- '-INSERT\nanonymous=%s\n0,0\n\n\n\n' "$file" >"$work/insert.scr"
+      "$veska" --script "$work/insert.scr" >/dev/null 2>&1 || {
+        echo "veska does not insert $file" >&2
+        exit 1
+      }
+      read -r ie ic im < <(median "$runs" "$veska" --script "$work/insert.scr")
+      row "veska -INSERT" "$ie" "$ic" "$im"
+      read -r se sc sm < <(median "$runs" "$veska" --script "$work/insert.scr" --save "$work/saved.dxf")
+      row "veska -INSERT+save" "$se" "$sc" "$sm"
+      continue
+    fi
     read -r oe oc om < <(median "$runs" "$veska" --open "$file" --script /dev/null)
     row "veska open" "$oe" "$oc" "$om"
     read -r se sc sm < <(median "$runs" "$veska" --open "$file" --script /dev/null --save "$work/saved.dxf")

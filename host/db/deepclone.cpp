@@ -262,10 +262,15 @@ std::string DeepClone::freshAnonymousName(AcDbObjectId table, const std::string&
   while (prefix.size() > 1 && std::isdigit(static_cast<unsigned char>(prefix.back())))
     prefix.pop_back();
   if (prefix.size() < 2) prefix = "*U";
-  for (long n = 1;; ++n) {
+  // The target's names and the reserved ones only grow while planning, so a number found
+  // taken stays taken: the search goes on from the last number given.
+  long& next = m_nextAnonymous[table][prefix];
+  for (long n = std::max(next, 1L);; ++n) {
     std::string candidate = prefix + std::to_string(n);
-    if (!targetHasName(table, candidate) && !m_reserved[table].count(foldName(candidate.c_str())))
+    if (!targetHasName(table, candidate) && !m_reserved[table].count(foldName(candidate.c_str()))) {
+      next = n;
       return candidate;
+    }
   }
 }
 

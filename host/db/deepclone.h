@@ -93,6 +93,8 @@ class DeepClone {
   std::unordered_map<AcDbObjectId, size_t> m_planned;     // source id -> item
   std::unordered_map<AcDbObjectId, AcDbObjectId> m_mapped;  // source id -> existing target id
   std::unordered_map<AcDbObjectId, std::unordered_set<std::string>> m_reserved;  // table -> names
+  // table -> anonymous name prefix -> the number freshAnonymousName gave last
+  std::unordered_map<AcDbObjectId, std::unordered_map<std::string, long>> m_nextAnonymous;
   std::vector<std::pair<AcDbObjectId, AcDbObject*>> m_owners;  // open for write while adopting
   bool m_ran = false;
 };

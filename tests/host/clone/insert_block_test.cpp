@@ -146,6 +146,32 @@ TEST_F(InsertBlock, AnonymousBlocksAreClonedUnderAFreshName) {
   dropSourceAndCheckTarget();
 }
 
+// Each anonymous block takes the lowest number of its prefix that neither the target has nor
+// an earlier clone took.
+TEST_F(InsertBlock, AnonymousNamesTakeTheLowestFreeNumberOfTheirPrefix) {
+  for (const char* name : {"*U1", "*U3"}) addBlock(target, name);
+  std::vector<AcDbObjectId> sources;
+  for (const char* name : {"*U1", "*D1", "*U2", "*U9", "*D7", "*X"}) {
+    AcDbObjectId anon = addBlock(src.db.get(), name);
+    append(anon, new CloneLine({0, 0, 0}, {3, 3, 0}), src.wall);
+    append(src.db->modelSpaceId(), new CloneInsert(anon, {0, 0, 0}), src.wall);
+    sources.push_back(anon);
+  }
+  AcDbObjectId block = insertAs("SRC");
+  const std::vector<AcDbObjectId> refs = entities(block);
+  ASSERT_EQ(refs.size(), 5 + sources.size());
+  std::vector<std::string> names;
+  for (size_t i = 5; i < refs.size(); ++i) {
+    AcDbBlockTableRecord* rec = nullptr;
+    ASSERT_EQ(acdbOpenObject(rec, read(refs[i], &CloneInsert::blockTableRecord), AcDb::kForRead),
+              Acad::eOk);
+    names.push_back(rec->name());
+    rec->close();
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"*U2", "*D1", "*U4", "*U5", "*D2", "*X1"}));
+  dropSourceAndCheckTarget();
+}
+
 TEST_F(InsertBlock, ASecondInsertReusesWhatTheFirstAdded) {
   AcDbObjectId a = insertAs("A");
   std::vector<std::string> layers = recordNames(target->layerTableId());
