@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/db/rawobject.h"
@@ -68,6 +69,10 @@ class ReadContext final : public NameResolver {
   // its name while the file is read, and a table is walked once per name, not once a use.
   std::unordered_map<std::string, AcDbObjectId> resolvedNames[5];
   std::set<const host::db::ObjectStub*> definedBlocks;  // block records a BLOCK has filled
+  // Handles that groups of the file name, from `referencesFrom` in the text on (the file is
+  // looked through for them when a POLYLINE's vertices are to go).
+  std::unordered_set<unsigned long long> referencedHandles;
+  std::size_t referencesFrom = static_cast<std::size_t>(-1);
 
   // Faults: false, with the status and message kept (the first fault wins).
   bool fail(Acad::ErrorStatus es, std::string message);
@@ -139,6 +144,11 @@ struct ReadRecord {
   bool paperSpace = false;  // of a release without owners, marked for paper space (67 = 1)
 };
 bool readRecord(ReadContext& ctx, host::db::RawObject::Kind kind, ReadRecord& out);
+// A simple 2D POLYLINE at the reader's position, with its VERTEX records and SEQEND, made a
+// lightweight polyline: true with `out` set, the reader after the SEQEND; true with
+// out.object null, the reader where it was, when it stays as it is (read it then as any
+// record); false on a fault.
+bool readPolylineAsLightweight(ReadContext& ctx, ReadRecord& out);
 // An entity record with its followers, adopted by the block (ENTITIES: by its owner's block).
 bool readEntity(ReadContext& ctx, AcDbBlockTableRecord* block);
 // Gives an object's slot back: the handle stays known, the object is gone.

@@ -184,7 +184,10 @@ bool readEntity(ReadContext& ctx, AcDbBlockTableRecord* block) {
     return ctx.failAt(Acad::eBadDxfSequence, head.line,
                       std::string(trimBlanks(head.value)) + " where an entity was expected");
   ReadRecord record;
-  if (!readRecord(ctx, RawObject::Kind::kEntity, record)) return false;
+  if (head.code == 0 && trimBlanks(head.value) == "POLYLINE" &&
+      !readPolylineAsLightweight(ctx, record))
+    return false;
+  if (!record.object && !readRecord(ctx, RawObject::Kind::kEntity, record)) return false;
   AcDbEntity* ent = AcDbEntity::cast(record.object);
   if (!ent) {
     ctx.note(record.line, record.type + " is not an entity; left out");

@@ -51,6 +51,15 @@ KNOWN = {"LINE", "LWPOLYLINE", "CIRCLE", "ARC", "TEXT", "ATTRIB", "ATTDEF", "INS
          "HATCH", "SPLINE"}
 
 
+def as_lightweight(polyline):
+    """What describe() gives for the LWPOLYLINE a reader makes of a simple 2D POLYLINE."""
+    d = polyline.dxf
+    points = [(v.dxf.location.x, v.dxf.location.y, v.dxf.get("bulge", 0.0))
+              for v in polyline.vertices]
+    return rounded(["LWPOLYLINE", d.handle, d.layer, d.get("color", 256),
+                    d.get("linetype", "BYLAYER"), polyline.is_closed, points])
+
+
 def describe(entity):
     """The properties of an entity that a reader and writer must keep."""
     d = entity.dxf

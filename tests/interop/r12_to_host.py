@@ -2,13 +2,13 @@
 """A drawing ezdxf writes as release R12 (AC1009: no subclass markers; GB text), opened by the
 host's console, edited there (MOVE, ERASE) and saved: ezdxf reads the host's file with no
 audit findings and finds the same layers and entities in it, moved and erased as the script
-said, written with their markers; what the host keeps raw (the 2D polyline, the point) comes
-back too."""
+said, written with their markers; the 2D polyline comes back as a lightweight polyline with
+its points, what the host keeps raw (the point) as it was."""
 import argparse
 import os
 import subprocess
 
-from dxfcheck import Checks, describe, ezdxf
+from dxfcheck import Checks, as_lightweight, describe, ezdxf
 
 
 def make_drawing(path):
@@ -79,14 +79,12 @@ def main():
         if e.dxftype() == "LINE" and e.dxf.layer == "GEO":
             e.dxf.start += (5, 5)
             e.dxf.end += (5, 5)
-        expected.append(describe(e))
+        expected.append(as_lightweight(e) if e.dxftype() == "POLYLINE" else describe(e))
     c.equal("model space", [describe(e) for e in doc.modelspace()], expected)
     c.equal("paper space", [describe(e) for e in doc.layout("Layout1")],
             [describe(e) for e in original.layout("Layout1")])
     c.equal("block entities", [describe(e) for e in doc.blocks["BH"]],
             [describe(e) for e in original.blocks["BH"]])
-    c.equal("polyline points", [tuple(v.dxf.location) for v in doc.query("POLYLINE")[0].vertices],
-            [tuple(v.dxf.location) for v in original.query("POLYLINE")[0].vertices])
     with open(back, "rb") as f:
         back_text = f.read()
     for marker in (b"AcDbLine", b"AcDbArc", b"AcDbText", b"AcDbTrace", b"AcDbBlockReference",

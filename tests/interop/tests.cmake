@@ -8,7 +8,7 @@ add_dependencies(veska_dxf_sample veska)
 set(VESKA_INTEROP_DIR ${CMAKE_BINARY_DIR}/interop)
 set(VESKA_SYSTEM_PYTHON /usr/bin/python3)
 foreach(script host_to_ezdxf ezdxf_to_host frames_to_ezdxf section_lines hostcmds_to_ezdxf
-       pattern_lines section_symbols frame_from_data r12_to_host)
+       pattern_lines section_symbols frame_from_data r12_to_host polyline2d_to_host)
   if(EXISTS ${VESKA_SYSTEM_PYTHON})
     add_test(NAME interop.${script}
              COMMAND ${VESKA_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/${script}.py

@@ -195,8 +195,8 @@ TEST(Release12, TablesAndEntitiesAreReadThroughTheirClassesAndWrittenWithMarkers
   EXPECT_EQ(writtenEntities(first),
             (std::vector<std::string>{"LINE AcDbLine", "ARC AcDbArc", "TEXT AcDbText",
                                       "SOLID AcDbTrace", "INSERT AcDbBlockReference",
-                                      "ATTRIB AcDbAttribute", "SEQEND AcDbEntity", "POLYLINE",
-                                      "VERTEX", "VERTEX", "SEQEND", "POINT"}));
+                                      "ATTRIB AcDbAttribute", "SEQEND AcDbEntity",
+                                      "LWPOLYLINE AcDbPolyline", "POINT"}));
   EXPECT_NE(first.find("100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n地层\n 70\n0\n"
                        " 62\n3\n  6\nDASHED\n"),
             std::string::npos);
