@@ -318,10 +318,11 @@ Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, "AcDbSymbolTable");
-  Adesk::Int16 live = 0;
+  // The count's group holds 16 bits: a larger table says the most it can.
+  int live = 0;
   for (const AcDbObjectId& id : m_records)
     if (!id.isErased()) ++live;
-  filer->writeInt16(AcDb::kDxfInt16, live);
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(std::min(live, 32767)));
   return filer->filerStatus();
 }
 
