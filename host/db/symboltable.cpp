@@ -24,6 +24,8 @@ struct AtExit {
   F f;
   ~AtExit() { f(); }
 };
+template <class F>
+AtExit(F) -> AtExit<F>;  // clang 14 deduces no aggregate's arguments without it
 
 const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
   return id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
