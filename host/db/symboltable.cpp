@@ -24,6 +24,8 @@ struct AtExit {
   F f;
   ~AtExit() { f(); }
 };
+template <class F>
+AtExit(F) -> AtExit<F>;  // clang 14 deduces no aggregate's arguments without it
 
 const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
   return id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
@@ -318,10 +320,11 @@ Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, "AcDbSymbolTable");
-  Adesk::Int16 live = 0;
+  // The count's group holds 16 bits: a larger table says the most it can.
+  int live = 0;
   for (const AcDbObjectId& id : m_records)
     if (!id.isErased()) ++live;
-  filer->writeInt16(AcDb::kDxfInt16, live);
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(std::min(live, 32767)));
   return filer->filerStatus();
 }
 

@@ -1,5 +1,7 @@
 // The TABLES section: the four tables the host keeps become its symbol tables, the others
 // (VPORT, VIEW, UCS, APPID, DIMSTYLE, ...) are kept raw with their records.
+#include <charconv>
+
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/symboltables.h"
@@ -69,6 +71,19 @@ bool readHostTable(ReadContext& ctx, TableKind kind, const Tag& head, const Tag&
     return ctx.failAt(Acad::eHandleExists, first.line,
                       "handle " + stub->handle.str() + " of the " + name +
                           " table is already used by another object");
+  // Other programs write a table's record count as it is, past the 16 bits of its group
+  // (ezdxf gives 40,000 layers "70 40002"); it only hints at the size, so it is cut to fit.
+  std::vector<Tag> groups;
+  if (!ctx.restOfRecord(groups)) return false;
+  for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+    Tag t = *g;
+    const std::string_view v = trimBlanks(t.value);
+    long long n = 0;
+    if (t.code == 70 && std::from_chars(v.data(), v.data() + v.size(), n).ptr == v.data() + v.size() &&
+        n > 32767)
+      t.value = ctx.keep("32767");
+    ctx.reader.pushBack(t);
+  }
   table = newTable(kind);
   stub->object = table;
   table->attachStub(stub);

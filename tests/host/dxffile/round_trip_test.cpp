@@ -241,3 +241,36 @@ TEST(Completion, ExtendedDataOfStylesAndBlocksComesBackToo) {
   EXPECT_NE(text.find("  2\nB1\n"), std::string::npos);
   EXPECT_NE(text.find("  1\n\n" + blockData + "  0\nENDBLK\n"), std::string::npos) << text;
 }
+
+namespace {
+
+// A table's count group holds 16 bits. Other programs write larger counts as they are; the
+// count only hints at the size, so reading takes any, and writing says the most it can.
+TEST(Completion, TableCountsPastSixteenBitsAreReadAndWrittenInRange) {
+  const std::string file =
+      "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n330\n0\n100\nAcDbSymbolTable\n"
+      " 70\n40002\n  0\nLAYER\n  5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n100\n"
+      "AcDbLayerTableRecord\n  2\n钻孔\n 70\n0\n 62\n1\n  6\nContinuous\n  0\nENDTAB\n"
+      "  0\nENDSEC\n  0\nEOF\n";
+  auto r = readText(file);
+  ASSERT_EQ(r.status, Acad::eOk) << r.report.error;
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(acdbOpenObject(layers, r.db->layerTableId(), AcDb::kForWrite), Acad::eOk);
+  EXPECT_TRUE(layers->has("钻孔"));
+  for (int i = 0; i < 33000; ++i) {
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(("L" + std::to_string(i)).c_str());
+    AcDbObjectId id;
+    ASSERT_EQ(layers->add(id, layer), Acad::eOk);
+    layer->close();
+  }
+  layers->close();
+  const std::string text = writeText(r.db.get());
+  EXPECT_NE(text.find("  2\nLAYER\n  5\n2\n330\n0\n100\nAcDbSymbolTable\n 70\n32767\n"),
+            std::string::npos);
+  auto again = readText(text);
+  ASSERT_EQ(again.status, Acad::eOk) << again.report.error;
+  EXPECT_EQ(writeText(again.db.get()), text);
+}
+
+}  // namespace
