@@ -139,8 +139,9 @@ bool readRecord(ReadContext& ctx, RawObject::Kind kind, ReadRecord& out) {
       asGiven.push_back(g);
     }
     if (ctx.reader.failed()) return ctx.readerFault();
-    std::vector<Tag> withMarkers;
-    marked = withSubclassMarkers(out.type, asGiven, withMarkers);
+    std::vector<Tag> folded, withMarkers;
+    const bool wasFolded = withElevationFolded(out.type, asGiven, folded);
+    marked = withSubclassMarkers(out.type, wasFolded ? folded : asGiven, withMarkers);
     const std::vector<Tag>& given = marked ? withMarkers : asGiven;
     for (auto g = given.rbegin(); g != given.rend(); ++g) ctx.reader.pushBack(*g);
     out.paperSpace = marked && std::any_of(asGiven.begin(), asGiven.end(), [](const Tag& t) {

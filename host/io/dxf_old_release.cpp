@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "host/files/number_text.h"
 
@@ -63,7 +64,47 @@ bool isObjectGroup(int code) {
   return code == 5 || code == 105 || code == 330 || code == 360 || code == 999;
 }
 
+// The x codes of the points of each entity type the host reads through a class.
+struct Points {
+  std::string_view type;
+  std::initializer_list<int> x;
+};
+const Points kPoints[] = {{"LINE", {10, 11}},   {"CIRCLE", {10}},  {"ARC", {10}},
+                          {"TEXT", {10, 11}},   {"ATTRIB", {10, 11}}, {"ATTDEF", {10, 11}},
+                          {"INSERT", {10}},     {"SOLID", {10, 11, 12, 13}}};
+
 }  // namespace
+
+bool withElevationFolded(std::string_view type, const std::vector<Tag>& groups,
+                         std::vector<Tag>& out) {
+  const Points* points = std::find_if(std::begin(kPoints), std::end(kPoints),
+                                      [&](const Points& p) { return p.type == type; });
+  if (points == std::end(kPoints)) return false;
+  const auto xdata = std::find_if(groups.begin(), groups.end(),
+                                  [](const Tag& g) { return g.code == 1001; });
+  const auto elevation = std::find_if(groups.begin(), xdata, [](const Tag& g) { return g.code == 38; });
+  double value = 0.0;
+  if (elevation == xdata || !parseDouble(trimBlanks(elevation->value), value)) return false;
+  const auto isPoint = [&](int x) {
+    return std::find(points->x.begin(), points->x.end(), x) != points->x.end();
+  };
+  std::vector<Tag> result;
+  result.reserve(groups.size() + points->x.size());
+  for (auto g = groups.begin(); g != xdata; ++g) {
+    if (g == elevation) continue;
+    double z = 0.0;
+    const bool flatZ = g->code >= 30 && g->code < 38 && isPoint(g->code - 20) &&
+                       parseDouble(trimBlanks(g->value), z) && z == 0.0;
+    result.push_back(flatZ ? Tag{g->code, elevation->value, g->line} : *g);
+    // A point given without its z: the elevation is its z.
+    if (g->code >= 20 && g->code < 28 && isPoint(g->code - 10) &&
+        (std::next(g) == xdata || std::next(g)->code != g->code + 10))
+      result.push_back(Tag{g->code + 10, elevation->value, g->line});
+  }
+  result.insert(result.end(), xdata, groups.end());
+  out = std::move(result);
+  return true;
+}
 
 bool isReleaseWithoutMarkers(std::string_view acadver) {
   acadver = trimBlanks(acadver);

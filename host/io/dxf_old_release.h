@@ -20,4 +20,11 @@ bool isReleaseWithoutMarkers(std::string_view acadver);
 bool withSubclassMarkers(std::string_view type, const std::vector<host::dxf::Tag>& groups,
                          std::vector<host::dxf::Tag>& out);
 
+// The record's groups with its elevation (group 38, older releases' z of an entity) made the
+// z of each of its points whose z is 0 or missing, as later releases give it, and group 38
+// dropped; false, `out` untouched, for a record without 38, one whose 38 is no number, or a
+// type whose points are not known here.
+bool withElevationFolded(std::string_view type, const std::vector<host::dxf::Tag>& groups,
+                         std::vector<host::dxf::Tag>& out);
+
 }  // namespace host::io::detail

@@ -13,6 +13,7 @@
 #include "host/db/arc.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
+#include "host/db/circle.h"
 #include "host/db/line.h"
 #include "host/db/rawobject.h"
 #include "host/db/symboltables.h"
@@ -264,13 +265,13 @@ TEST(Release12, AFileThatNamesNoReleaseIsReadAsOne) {
   }
 }
 
-// The groups of a record that a class of the host does not read (an entity's elevation of
-// old releases) keep it raw: as the file gave it, without markers.
+// The groups of a record that a class of the host does not read (a text on a line) keep it
+// raw: as the file gave it, without markers.
 TEST(Release12, ARecordWithGroupsNoClassReadsStaysAsTheFileGaveIt) {
   std::string file = r12File(true);
   const std::string point = "  0\nPOINT\n";
-  const std::string line = "  0\nLINE\n  5\n60\n  8\nGEO\n 38\n4.0\n 10\n1.0\n 20\n1.0\n 30\n0.0\n"
-                           " 11\n2.0\n 21\n2.0\n 31\n0.0\n";
+  const std::string line = "  0\nLINE\n  5\n60\n  8\nGEO\n 10\n1.0\n 20\n1.0\n 30\n0.0\n"
+                           " 11\n2.0\n 21\n2.0\n 31\n0.0\n  1\nx\n";
   file.insert(file.find(point), line);
   auto r = readText(file);
   ASSERT_EQ(r.status, Acad::eOk) << r.report.error;
@@ -282,6 +283,36 @@ TEST(Release12, ARecordWithGroupsNoClassReadsStaysAsTheFileGaveIt) {
   kept->close();
   const std::string text = writeText(r.db.get());
   EXPECT_NE(text.find(line + "330\n"), std::string::npos) << text;
+}
+
+// The elevation of older releases (group 38) is the z of an entity's points that give none
+// or 0, as later releases write it; a z of their own stays.
+TEST(Release12, TheOldElevationGroupIsTheZOfThePoints) {
+  std::string file = r12File(true);
+  const std::string point = "  0\nPOINT\n";
+  file.insert(file.find(point),
+              "  0\nLINE\n  5\n60\n  8\nGEO\n 38\n4.5\n 10\n1.0\n 20\n1.0\n 30\n0.0\n"
+              " 11\n2.0\n 21\n2.0\n 31\n1.0\n"
+              "  0\nCIRCLE\n  5\n61\n  8\nGEO\n 38\n-2.0\n 39\n3.0\n 10\n5.0\n 20\n5.0\n"
+              " 40\n1.0\n");
+  auto r = readText(file);
+  ASSERT_EQ(r.status, Acad::eOk) << r.report.error;
+  EXPECT_TRUE(r.report.notes.empty()) << r.report.notes[0];
+  AcDbLine* line = openAt<AcDbLine>(r.db.get(), "60");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 1, 4.5));
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(2, 2, 1));
+  line->close();
+  AcDbCircle* circle = openAt<AcDbCircle>(r.db.get(), "61");
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->center(), AcGePoint3d(5, 5, -2));
+  EXPECT_EQ(circle->thickness(), 3.0);
+  circle->close();
+  const std::string first = writeText(r.db.get());
+  EXPECT_EQ(first.find("\n 38\n"), std::string::npos);
+  auto again = readText(first);
+  ASSERT_EQ(again.status, Acad::eOk) << again.report.error;
+  EXPECT_TRUE(writeText(again.db.get()) == first);
 }
 
 struct MarkerCase {
