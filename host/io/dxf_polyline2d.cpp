@@ -56,6 +56,7 @@ struct Vertex {
   const Tag* start = nullptr;
   const Tag* end = nullptr;
   const Tag* bulge = nullptr;
+  const Tag* id = nullptr;  // the vertex identifier of later releases
 };
 
 // What a POLYLINE and its followers hold, as far as a lightweight polyline can hold it.
@@ -188,6 +189,7 @@ bool readVertexGroups(const std::vector<Tag>& groups, Shape& s) {
       case 70:  // any flag: a fitted, 3D or mesh vertex
         if (!integer(g, i) || i != 0) return false;
         break;
+      case 91: v.id = &g; if (!integer(g, i)) return false; break;
       default:
         if (!sameAsPolyline(g, s, {"AcDbEntity", "AcDbVertex", "AcDb2dVertex"})) return false;
     }
@@ -270,6 +272,7 @@ void pushLightweight(ReadContext& ctx, const Shape& s, int line) {
       t.push_back(end ? Tag{41, end->value, end->line} : Tag{41, "0", line});
     }
     if (v.bulge && !zero(*v.bulge)) t.push_back(*v.bulge);
+    if (v.id) t.push_back(*v.id);
   }
   t.insert(t.end(), s.normal.begin(), s.normal.end());
   t.insert(t.end(), s.xdata.begin(), s.xdata.end());
@@ -310,7 +313,7 @@ bool readPolylineAsLightweight(ReadContext& ctx, ReadRecord& out) {
     ok = readVertexGroups(follower, s);
   }
   // One vertex or none draws nothing; such a polyline stays as it is.
-  ok = ok && s.vertices.size() >= 2 && s.vertices.size() <= (1u << 16) &&
+  ok = ok && s.vertices.size() >= 2 &&
        nothingRefersTo(ctx, s.goneHandles, start, startOffset);
   if (ok) {
     const std::size_t notes = ctx.report.notes.size();
