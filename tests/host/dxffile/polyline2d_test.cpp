@@ -232,3 +232,29 @@ TEST(Polyline2dPlaces, PaperSpaceAndBlocks) {
 }
 
 }  // namespace
+
+// Entities before the tables are read after them: what the later sections name is known
+// then too (a dictionary entry naming a vertex keeps the polyline raw, and the entry).
+TEST(Polyline2dPlaces, EntitiesBeforeTheTables) {
+  for (const bool named : {false, true}) {
+    const std::string text =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n" + polyline("70=0", kTwo) + "  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nTABLES\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n" +
+        rec("DICTIONARY", "5=C" + std::string("0 330=0 100=AcDbDictionary 281=1") +
+                              (named ? " 3=V 350=A2" : "")) +
+        "  0\nENDSEC\n  0\nEOF\n";
+    auto r = readText(text);
+    ASSERT_EQ(r.status, Acad::eOk) << r.report.error;
+    AcDbObjectId id;
+    ASSERT_EQ(r.db->getAcDbObjectId(id, false, AcDbHandle("A0")), Acad::eOk);
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(AcDbPolyline::cast(ent) != nullptr, !named) << named;
+    ent->close();
+    const std::string written = writeText(r.db.get());
+    EXPECT_EQ(written.find("  3\nV\n350\nA2\n") != std::string::npos ||
+                  written.find("  3\nV\n360\nA2\n") != std::string::npos,
+              named);
+  }
+}
