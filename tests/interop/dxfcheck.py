@@ -1,5 +1,7 @@
 """What the interop scripts share: skipping without ezdxf, checks that collect their
 failures, the audit of a drawing, and a description of entities that two readings compare."""
+import argparse
+import os
 import sys
 
 try:
@@ -8,6 +10,18 @@ try:
 except ImportError:
     print("ezdxf is not installed: skipped")
     sys.exit(77)
+
+
+def arguments(*needed):
+    """The options ctest gives every script (--sample, --console, --work), those named in
+    `needed` required; the work folder is made."""
+    parser = argparse.ArgumentParser()
+    for name in ("sample", "console"):
+        parser.add_argument("--" + name, required=name in needed)
+    parser.add_argument("--work", required=True)
+    args, _ = parser.parse_known_args()
+    os.makedirs(args.work, exist_ok=True)
+    return args
 
 
 class Checks:

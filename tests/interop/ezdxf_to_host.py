@@ -2,11 +2,10 @@
 """A drawing ezdxf writes (release 2004, GB text, the common entities and an entity of an
 application the host does not know), read by the host's console and saved again: ezdxf
 reads the host's file with no audit findings and finds the same drawing in it."""
-import argparse
 import os
 import subprocess
 
-from dxfcheck import Checks, describe, ezdxf
+from dxfcheck import Checks, arguments, describe, ezdxf
 
 CUSTOM = ("  0\nVESKA_CUSTOM\n  5\n{handle}\n330\n{owner}\n100\nAcDbEntity\n  8\n地层\n"
           "100\nVeskaCustom\n  1\n自定义实体\n 10\n1.5\n 20\n2.5\n 30\n0.0\n 40\n0.125\n"
@@ -68,12 +67,7 @@ def record(text, start):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--console", required=True)
-    parser.add_argument("--sample")
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     made = os.path.join(args.work, "ezdxf.dxf")
     back = os.path.join(args.work, "host.dxf")
     again = os.path.join(args.work, "host_again.dxf")

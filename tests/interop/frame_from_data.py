@@ -4,12 +4,11 @@ hands out a plan number (seen in the project database with the sqlite3 shell and
 Project.ini), CTKFD draws the highway frame with its title bar filled from the project, the
 number cell in its FangSong style and the coordinate label; on the exploding edition the
 drawing holds the frame's pieces and no frame entity. The saved drawing is read by ezdxf."""
-import argparse
 import os
 import subprocess
 import sys
 
-from dxfcheck import Checks, copy_installation
+from dxfcheck import Checks, arguments, copy_installation
 import ezdxf
 
 SCRIPT = "QXWTSET\n1\nCTKFD\n"
@@ -56,11 +55,7 @@ def sql(db, query):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--console", required=True)
-    ap.add_argument("--work", required=True)
-    args, _ = ap.parse_known_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     checks = Checks()
     for editions, exploded in (("3", False), ("3,5", True)):
         install = install_copy(args.console, args.work, editions)

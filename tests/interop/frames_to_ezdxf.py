@@ -4,12 +4,11 @@ audit errors or fixes, sees the frame as an entity of a class it does not know, 
 bar and corner label as block references of their blocks. The frame's proxy graphics decode
 into shapes among which lie the four sides of its outer border (an A2 sheet, 594 by 420, at
 the picked point 100,50)."""
-import argparse
 import os
 import subprocess
 import sys
 
-from dxfcheck import Checks, copy_installation
+from dxfcheck import Checks, arguments, copy_installation
 import ezdxf
 
 SCRIPT = """TK
@@ -47,11 +46,7 @@ def covers(box, side, width=0.5):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--console", required=True)
-    ap.add_argument("--work", required=True)
-    args, _ = ap.parse_known_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     script = os.path.join(args.work, "frame.scr")
     drawing = os.path.join(args.work, "frame.dxf")
     with open(script, "w", encoding="utf-8") as f:

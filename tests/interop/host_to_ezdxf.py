@@ -1,20 +1,14 @@
 #!/usr/bin/python3
 """A drawing the host writes, read with ezdxf: the audit finds nothing, and the layers,
 linetypes, text styles, blocks, entities, texts (GB text) and dictionaries are the host's."""
-import argparse
 import os
 import subprocess
 
-from dxfcheck import Checks, describe, ezdxf, rounded
+from dxfcheck import Checks, arguments, describe, ezdxf, rounded
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--sample", required=True)
-    parser.add_argument("--console")
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("sample")
     path = os.path.join(args.work, "host_sample.dxf")
     subprocess.run([args.sample, path], check=True)
 

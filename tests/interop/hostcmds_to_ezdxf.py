@@ -2,12 +2,11 @@
 """Drawings made by the host's commands from a console script, read by another program: a
 polyline drawn with PLINE and widths, a line from a snap to a frame's corner, and a frame made
 by TK and then moved, whose title bar and corner label follow it."""
-import argparse
 import os
 import subprocess
 import sys
 
-from dxfcheck import Checks, copy_installation
+from dxfcheck import Checks, arguments, copy_installation
 import ezdxf
 
 SCRIPT = """TK
@@ -49,11 +48,7 @@ END
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--console", required=True)
-    ap.add_argument("--work", required=True)
-    args, _ = ap.parse_known_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     script = os.path.join(args.work, "commands.scr")
     drawing = os.path.join(args.work, "commands.dxf")
     with open(script, "w", encoding="utf-8") as f:

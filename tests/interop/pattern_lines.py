@@ -4,13 +4,12 @@ another reader opens the drawing without audit errors, finds the two classes dec
 lines as entities of classes it does not know, with the polyline's vertices and the side coded
 in the first segment's bulge (exactly 0.0001 for the left); their proxy graphics hold the bars
 and dots on the chosen side. The drawing reopened and saved again is the same drawing."""
-import argparse
 import filecmp
 import os
 import subprocess
 import sys
 
-from dxfcheck import Checks, copy_installation
+from dxfcheck import Checks, arguments, copy_installation
 import ezdxf
 
 SCRIPT = """PXBZH
@@ -81,11 +80,7 @@ def proxy_points(entity):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--console", required=True)
-    ap.add_argument("--work", required=True)
-    args, _ = ap.parse_known_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     script = os.path.join(args.work, "lines.scr")
     drawing = os.path.join(args.work, "lines.dxf")
     again = os.path.join(args.work, "again.dxf")

@@ -4,11 +4,10 @@ widths, default widths, closed, elevation, thickness, a layer with a linetype), 
 host's console, moved there and saved: ezdxf reads them back as LWPOLYLINE with the same
 vertices, moved, with no audit findings; the 3D and the curve-fit polyline, which the host
 keeps as they are, come back as they were."""
-import argparse
 import os
 import subprocess
 
-from dxfcheck import Checks, ezdxf, rounded
+from dxfcheck import Checks, arguments, ezdxf, rounded
 
 
 def make_drawing(path, release):
@@ -50,12 +49,7 @@ def widths_given(e):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--console", required=True)
-    parser.add_argument("--sample")
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     script = os.path.join(args.work, "move.scr")
     with open(script, "w", encoding="utf-8") as f:
         f.write("MOVE\nALL\n\n0,0\n5,3\n")

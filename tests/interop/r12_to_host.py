@@ -4,11 +4,10 @@ host's console, edited there (MOVE, ERASE) and saved: ezdxf reads the host's fil
 audit findings and finds the same layers and entities in it, moved and erased as the script
 said, written with their markers; the 2D polyline comes back as a lightweight polyline with
 its points, what the host keeps raw (the point) as it was."""
-import argparse
 import os
 import subprocess
 
-from dxfcheck import Checks, as_lightweight, describe, ezdxf
+from dxfcheck import Checks, arguments, as_lightweight, describe, ezdxf
 
 
 def make_drawing(path):
@@ -40,12 +39,7 @@ def make_drawing(path):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--console", required=True)
-    parser.add_argument("--sample")
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     made = os.path.join(args.work, "r12.dxf")
     back = os.path.join(args.work, "host.dxf")
     again = os.path.join(args.work, "host_again.dxf")

@@ -2,12 +2,11 @@
 """The line commands run by the console on the sample section drawing, as a user would (picks,
 drags, dialog actions): the saved drawing, read by another reader, holds the moved vertices,
 the bulges and widths, the linetypes and their scales; the view draws every line."""
-import argparse
 import os
 import subprocess
 import sys
 
-from dxfcheck import Checks, copy_installation
+from dxfcheck import Checks, arguments, copy_installation
 import ezdxf
 
 SCRIPT = """; the upper stratum line's vertex (30, 88) drops to 86; the boundary follows
@@ -58,11 +57,7 @@ def points(entity):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--console", required=True)
-    ap.add_argument("--work", required=True)
-    args, _ = ap.parse_known_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     script = os.path.join(args.work, "section.scr")
     drawing = os.path.join(args.work, "section.dxf")
     view = os.path.join(args.work, "section.svg")

@@ -5,13 +5,12 @@ drawing: the saved drawing, read by another reader, holds the cavern on its laye
 floor at the floor elevation, the elevation marks with their labels, the retaining wall's
 wipeout and hatch, and whether wipeout frames are shown; a cancelled dialog leaves the ini
 file as it was."""
-import argparse
 import math
 import os
 import subprocess
 import sys
 
-from dxfcheck import Checks, copy_installation
+from dxfcheck import Checks, arguments, copy_installation
 import ezdxf
 
 # Section 1:200 across, 1:100 up, 0 m at y 0: 1 m of height is 10 units, 1 m across 5 units.
@@ -84,11 +83,7 @@ def by_layer(doc, layer):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--console", required=True)
-    ap.add_argument("--work", required=True)
-    args, _ = ap.parse_known_args()
-    os.makedirs(args.work, exist_ok=True)
+    args = arguments("console")
     install = copy_installation(args.console, os.path.join(args.work, "install"))
     checks = Checks()
     sample = os.path.join(install, "Samples", "section_scaled.dxf")
