@@ -2,6 +2,7 @@
 failures, the audit of a drawing, and a description of entities that two readings compare."""
 import argparse
 import os
+import subprocess
 import sys
 
 try:
@@ -49,6 +50,17 @@ class Checks:
         if self.failures:
             sys.exit(1)
         print("ok")
+
+    def console(self, console, src, dst, *extra):
+        """Runs the console opening src and saving dst (extra options between); its status must
+        be 0, or the checks end here with its output."""
+        run = subprocess.run([console, "--open", src, *extra, "--save", dst],
+                             capture_output=True, text=True, encoding="utf-8", errors="replace")
+        self.equal(f"console status on {os.path.basename(src)}", run.returncode, 0)
+        if run.returncode != 0:
+            print(run.stdout, run.stderr)
+            self.finish()
+        return run
 
 
 def rounded(value):

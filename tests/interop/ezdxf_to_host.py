@@ -3,7 +3,6 @@
 application the host does not know), read by the host's console and saved again: ezdxf
 reads the host's file with no audit findings and finds the same drawing in it."""
 import os
-import subprocess
 
 from dxfcheck import Checks, arguments, describe, ezdxf
 
@@ -77,12 +76,7 @@ def main():
     original = ezdxf.readfile(made)
     c.audited(original, "ezdxf drawing")
     for src, dst in ((made, back), (back, again)):
-        run = subprocess.run([args.console, "--open", src, "--save", dst],
-                             capture_output=True, text=True, encoding="utf-8", errors="replace")
-        c.equal(f"console status on {os.path.basename(src)}", run.returncode, 0)
-        if run.returncode != 0:
-            print(run.stdout, run.stderr)
-            c.finish()
+        c.console(args.console, src, dst)
     doc = ezdxf.readfile(back)
     c.audited(doc, "host drawing")
     c.equal("release", doc.dxfversion, "AC1018")

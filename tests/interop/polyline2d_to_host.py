@@ -5,7 +5,6 @@ host's console, moved there and saved: ezdxf reads them back as LWPOLYLINE with 
 vertices, moved, with no audit findings; the 3D and the curve-fit polyline, which the host
 keeps as they are, come back as they were."""
 import os
-import subprocess
 
 from dxfcheck import Checks, arguments, ezdxf, rounded
 
@@ -60,12 +59,7 @@ def main():
         again = os.path.join(args.work, f"host_again_{release}.dxf")
         make_drawing(made, release)
         for src, dst, extra in ((made, back, ["--script", script]), (back, again, [])):
-            run = subprocess.run([args.console, "--open", src, *extra, "--save", dst],
-                                 capture_output=True, text=True, encoding="utf-8", errors="replace")
-            c.equal(f"console status on {os.path.basename(src)}", run.returncode, 0)
-            if run.returncode != 0:
-                print(run.stdout, run.stderr)
-                c.finish()
+            c.console(args.console, src, dst, *extra)
         original = ezdxf.readfile(made)
         doc = ezdxf.readfile(back)
         c.audited(doc, f"host drawing of {release}")

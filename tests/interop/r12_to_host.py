@@ -5,7 +5,6 @@ audit findings and finds the same layers and entities in it, moved and erased as
 said, written with their markers; the 2D polyline comes back as a lightweight polyline with
 its points, what the host keeps raw (the point) as it was."""
 import os
-import subprocess
 
 from dxfcheck import Checks, arguments, as_lightweight, describe, ezdxf
 
@@ -53,14 +52,9 @@ def main():
     # (ezdxf's audit of its own R12 reading is not clean: it finds SEQENDs without owners.)
     original = ezdxf.readfile(made)
     for src, dst, extra in ((made, back, ["--script", script]), (back, again, [])):
-        run = subprocess.run([args.console, "--open", src, *extra, "--save", dst],
-                             capture_output=True, text=True, encoding="utf-8", errors="replace")
-        c.equal(f"console status on {os.path.basename(src)}", run.returncode, 0)
+        run = c.console(args.console, src, dst, *extra)
         c.true(f"no record left out of {os.path.basename(src)}: {run.stdout}",
                "left out" not in run.stdout and "does not read" not in run.stdout)
-        if run.returncode != 0:
-            print(run.stdout, run.stderr)
-            c.finish()
     doc = ezdxf.readfile(back)
     c.audited(doc, "host drawing")
     c.equal("release", doc.dxfversion, "AC1018")
