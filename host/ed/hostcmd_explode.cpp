@@ -5,6 +5,8 @@
 
 #include "host/acarray.h"
 #include "host/base/transcript.h"
+#include "host/db/blockreference.h"
+#include "host/db/symboltables.h"
 #include "host/db/entity.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_prompts.h"
@@ -26,7 +28,26 @@ bool explodeOne(AcDbObjectId id) {
     for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcRxObject*>(pieces[i]);
     return false;
   }
+  // A reference's pieces are its block's live entities in order; a nested reference among
+  // them takes the attributes of the one it copies.
+  std::vector<AcDbObjectId> sources;
+  AcGeMatrix3d outer;
+  if (auto* ref = AcDbBlockReference::cast(ent)) {
+    outer = ref->blockTransform();
+    AcDbBlockTableRecord* def = nullptr;
+    if (acdbOpenObject(def, ref->blockTableRecord(), AcDb::kForRead) == Acad::eOk) {
+      for (const AcDbObjectId& part : def->entityIds()) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, part, AcDb::kForRead) != Acad::eOk) continue;
+        sources.push_back(part);
+        e->close();
+      }
+      def->close();
+    }
+    if (sources.size() != static_cast<size_t>(pieces.length())) sources.clear();
+  }
   std::vector<AcDbEntity*> made;
+  std::vector<AcDbObjectId> madeFrom;
   for (int i = 0; i < pieces.length(); ++i) {
     AcDbEntity* piece = AcDbEntity::cast(static_cast<AcRxObject*>(pieces[i]));
     if (!piece) {
@@ -35,9 +56,14 @@ bool explodeOne(AcDbObjectId id) {
     }
     if (piece->layerId().isNull()) piece->setPropertiesFrom(ent);
     made.push_back(piece);
+    madeFrom.push_back(sources.empty() || !AcDbBlockReference::cast(piece) ? AcDbObjectId()
+                                                                          : sources[i]);
   }
   ent->close();
-  for (AcDbEntity* piece : made) appendEntity(block, piece);
+  for (size_t i = 0; i < made.size(); ++i) {
+    const AcDbObjectId newId = appendEntity(block, made[i]);
+    if (!newId.isNull() && !madeFrom[i].isNull()) copyAttributes(madeFrom[i], newId, outer);
+  }
   if (acdbOpenObject(ent, id, AcDb::kForWrite) == Acad::eOk) {
     ent->erase();
     ent->close();

@@ -55,8 +55,12 @@ std::vector<AcDbObjectId> copyEach(const std::vector<AcDbObjectId>& ids, const A
       continue;
     }
     const AcDbObjectId newId = appendEntity(block, copy);
-    if (newId.isNull()) ++refused;
-    else made.push_back(newId);
+    if (newId.isNull()) {
+      ++refused;
+      continue;
+    }
+    copyAttributes(id, newId, m);
+    made.push_back(newId);
   }
   if (refused) print("\n" + std::to_string(refused) + " object(s) could not be copied.");
   return made;

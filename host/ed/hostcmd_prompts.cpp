@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "host/base/transcript.h"
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
 #include "host/db/database.h"
 #include "host/db/symboltables.h"
 #include "host/ed/editor.h"
@@ -143,6 +145,32 @@ AcDbObjectId appendEntity(AcDbObjectId blockId, AcDbEntity* entity) {
   else delete entity;
   block->close();
   return id;
+}
+
+void copyAttributes(AcDbObjectId from, AcDbObjectId to, const AcGeMatrix3d& m) {
+  AcDbBlockReference* source = nullptr;
+  if (acdbOpenObject(source, from, AcDb::kForRead) != Acad::eOk) return;
+  std::vector<AcDbAttribute*> copies;
+  for (const AcDbObjectId& id : source->attributeIds()) {
+    AcDbAttribute* attr = nullptr;
+    if (acdbOpenObject(attr, id, AcDb::kForRead) != Acad::eOk) continue;
+    auto* copy = AcDbAttribute::cast(attr->clone());
+    attr->close();
+    if (copy && copy->transformBy(m) == Acad::eOk) copies.push_back(copy);
+    else delete copy;
+  }
+  source->close();
+  if (copies.empty()) return;
+  AcDbBlockReference* target = nullptr;
+  if (acdbOpenObject(target, to, AcDb::kForWrite) != Acad::eOk) {
+    for (AcDbAttribute* copy : copies) delete copy;
+    return;
+  }
+  for (AcDbAttribute* copy : copies) {
+    if (target->appendAttribute(copy) == Acad::eOk) copy->close();
+    else delete copy;
+  }
+  target->close();
 }
 
 AcDbObjectId currentSpaceId() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/db/resbuf.h"
+#include "host/ge/matrix3d.h"
 #include "host/objectid.h"
 
 class AcDbEntity;
@@ -46,6 +47,10 @@ bool selectObjectsToChange(std::vector<AcDbObjectId>& ids, bool* cancelled = nul
 // Appends the entity to the block and closes it; the new id, or null when the block refused
 // (the entity is then deleted).
 AcDbObjectId appendEntity(AcDbObjectId blockId, AcDbEntity* entity);
+// Gives the block reference `to` (in a drawing) copies of the attributes of `from` under the
+// matrix: a copy of a reference carries none of its own, but the user's copy (COPY, MIRROR,
+// a reference exploded out of another) keeps its texts.
+void copyAttributes(AcDbObjectId from, AcDbObjectId to, const AcGeMatrix3d& m);
 // Model space of the working drawing (the space commands draw in).
 AcDbObjectId currentSpaceId();
 

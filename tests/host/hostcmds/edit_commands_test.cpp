@@ -2,6 +2,8 @@
 // grips, EXPLODE, LIST, undo of whole commands and cancelled commands.
 #include <gtest/gtest.h>
 
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
 #include "host/db/undo.h"
 #include "host/ed/acedcommand.h"
 #include "host/ed/docman.h"
@@ -189,6 +191,75 @@ TEST_F(EditCommands, ExplodeAndListHandEachEntityToItsOwnProtocol) {
   EXPECT_FALSE(isErased(l));
   EXPECT_TRUE(saw("LINE  Layer: \"0\""));
   EXPECT_TRUE(saw("\n1 was not able to be exploded."));
+}
+
+// A borehole symbol (a reference with its label attribute) copied, mirrored, or exploded out
+// of a drawing inserted as a block keeps its label, moved with it.
+TEST_F(EditCommands, CopiedAndExplodedReferencesKeepTheirAttributes) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto makeBlock = [&](const char* name) {
+    auto* rec = new AcDbBlockTableRecord;
+    rec->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, rec), Acad::eOk);
+    return std::pair{id, rec};
+  };
+  auto [zk, zkRec] = makeBlock("ZK");
+  auto* mark = new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 2);
+  ASSERT_EQ(zkRec->appendAcDbEntity(mark), Acad::eOk);
+  mark->close();
+  zkRec->close();
+  auto labelled = [&](AcDbObjectId block, AcGePoint3d at, const char* text) {
+    auto* ref = new AcDbBlockReference(at, block);
+    return std::pair{ref, [ref, at, text] {
+                       auto* attr = new AcDbAttribute;
+                       attr->setTag("NAME");
+                       attr->setTextString(text);
+                       attr->setPosition(at + AcGeVector3d(3, 0, 0));
+                       EXPECT_EQ(ref->appendAttribute(attr), Acad::eOk);
+                       attr->close();
+                       ref->close();
+                     }};
+  };
+  // A block "SITE" holding a labelled ZK at (5,0), itself inserted at (100,0).
+  auto [site, siteRec] = makeBlock("SITE");
+  auto [nested, labelNested] = labelled(zk, {5, 0, 0}, "ZK7");
+  ASSERT_EQ(siteRec->appendAcDbEntity(nested), Acad::eOk);
+  labelNested();
+  siteRec->close();
+  table->close();
+  auto [top, labelTop] = labelled(zk, {0, 0, 0}, "ZK1");
+  const AcDbObjectId topId = append(top);
+  ASSERT_EQ(acdbOpenObject(top, topId, AcDb::kForWrite), Acad::eOk);
+  labelTop();
+  append(new AcDbBlockReference({100, 0, 0}, site));
+
+  script({"COPY", "0,2", "", "0,0", "0,50", "", "MIRROR", "0,-2", "", "-10,0", "-10,10", "N",
+          "EXPLODE", "100,0", ""});
+  std::vector<std::pair<std::string, XY>> labels;  // of each ZK reference, in drawing order
+  for (const AcDbObjectId& id : entitiesOf<AcDbBlockReference>()) {
+    AcDbBlockReference* ref = nullptr;
+    ASSERT_EQ(acdbOpenObject(ref, id, AcDb::kForRead), Acad::eOk);
+    for (const AcDbObjectId& a : ref->attributeIds()) {
+      AcDbAttribute* attr = nullptr;
+      ASSERT_EQ(acdbOpenObject(attr, a, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(attr->ownerId(), id);
+      labels.push_back({attr->textString(), {attr->position().x, attr->position().y}});
+      attr->close();
+    }
+    ref->close();
+  }
+  const std::vector<std::pair<std::string, XY>> expected = {
+      {"ZK1", {3, 0}}, {"ZK1", {3, 50}}, {"ZK1", {-23, 0}}, {"ZK7", {108, 0}}};
+  ASSERT_EQ(labels.size(), expected.size());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(labels[i].first, expected[i].first) << i;
+    EXPECT_NEAR(labels[i].second.x, expected[i].second.x, 1e-9) << i;
+    EXPECT_NEAR(labels[i].second.y, expected[i].second.y, 1e-9) << i;
+  }
+  script({"U", "U", "U"});
+  EXPECT_EQ(entitiesOf<AcDbBlockReference>().size(), 2u);
 }
 
 TEST_F(EditCommands, UndoTakesBackWholeCommandsAndACancelLeavesTheDrawingAsItWas) {
