@@ -245,7 +245,9 @@ TEST_F(EditCommands, CopiedAndExplodedReferencesKeepTheirAttributes) {
       AcDbAttribute* attr = nullptr;
       ASSERT_EQ(acdbOpenObject(attr, a, AcDb::kForRead), Acad::eOk);
       EXPECT_EQ(attr->ownerId(), id);
-      labels.push_back({attr->textString(), {attr->position().x, attr->position().y}});
+      char* text = attr->textString();
+      labels.push_back({text, {attr->position().x, attr->position().y}});
+      acutDelString(text);
       attr->close();
     }
     ref->close();
