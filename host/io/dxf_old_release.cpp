@@ -45,6 +45,7 @@ const Rule kRules[] = {
     {"ATTDEF", {kEntity, {"AcDbText", kTextCodes}, {"AcDbAttributeDefinition", kNone, true}}},
     {"INSERT", {kEntity, {"AcDbBlockReference", kNone, true}}},
     {"SOLID", {kEntity, {"AcDbTrace", kNone, true}}},
+    {"POINT", {kEntity, {"AcDbPoint", kNone, true}}},
     {"LAYER", {kSymbolRecord, {"AcDbLayerTableRecord", kNone, true}}},
     {"LTYPE", {kSymbolRecord, {"AcDbLinetypeTableRecord", kNone, true}}},
     {"STYLE", {kSymbolRecord, {"AcDbTextStyleTableRecord", kNone, true}}},
@@ -71,7 +72,8 @@ struct Points {
 };
 const Points kPoints[] = {{"LINE", {10, 11}},   {"CIRCLE", {10}},  {"ARC", {10}},
                           {"TEXT", {10, 11}},   {"ATTRIB", {10, 11}}, {"ATTDEF", {10, 11}},
-                          {"INSERT", {10}},     {"SOLID", {10, 11, 12, 13}}};
+                          {"INSERT", {10}},     {"SOLID", {10, 11, 12, 13}},
+                          {"POINT", {10}}};
 
 }  // namespace
 

@@ -74,7 +74,7 @@ std::string r12File(bool handles) {
        "  0\nVERTEX\n  5\n*\n  8\nGEO\n 10\n0.0\n 20\n100.0\n 30\n0.0\n"
        "  0\nVERTEX\n  5\n*\n  8\nGEO\n 10\n20.0\n 20\n110.0\n 30\n0.0\n"
        "  0\nSEQEND\n  5\n*\n  8\nGEO\n"
-       "  0\nPOINT\n  5\n*\n  8\nGEO\n 10\n5.0\n 20\n5.0\n 30\n0.0\n"
+       "  0\nTRACE\n  5\n*\n  8\nGEO\n 10\n5.0\n 20\n5.0\n 30\n0.0\n"
        "  0\nENDSEC\n  0\nEOF\n";
   int next = 0x40;
   for (std::size_t at = f.find("\n*\n"); at != std::string::npos; at = f.find("\n*\n", at)) {
@@ -100,7 +100,7 @@ T* openAt(AcDbDatabase* db, const char* handle, AcDb::OpenMode mode = AcDb::kFor
   return nullptr;
 }
 
-// Entities by type in the order the blocks hold them, as written: "LINE AcDbLine", "POINT".
+// Entities by type in the order the blocks hold them, as written: "LINE AcDbLine", "TRACE".
 std::vector<std::string> writtenEntities(const std::string& text) {
   std::vector<std::string> out;
   const std::size_t from = text.find("  2\nENTITIES\n"), to = text.find("  0\nENDSEC\n", from);
@@ -197,12 +197,12 @@ TEST(Release12, TablesAndEntitiesAreReadThroughTheirClassesAndWrittenWithMarkers
             (std::vector<std::string>{"LINE AcDbLine", "ARC AcDbArc", "TEXT AcDbText",
                                       "SOLID AcDbTrace", "INSERT AcDbBlockReference",
                                       "ATTRIB AcDbAttribute", "SEQEND AcDbEntity",
-                                      "LWPOLYLINE AcDbPolyline", "POINT"}));
+                                      "LWPOLYLINE AcDbPolyline", "TRACE"}));
   EXPECT_NE(first.find("100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n地层\n 70\n0\n"
                        " 62\n3\n  6\nDASHED\n"),
             std::string::npos);
   // What the host has no class for is written as the file gave it (its owner added).
-  EXPECT_NE(first.find("  0\nPOINT\n  5\n5A\n  8\nGEO\n 10\n5.0\n 20\n5.0\n 30\n0.0\n330\n"),
+  EXPECT_NE(first.find("  0\nTRACE\n  5\n5A\n  8\nGEO\n 10\n5.0\n 20\n5.0\n 30\n0.0\n330\n"),
             std::string::npos);
   // Written again, read and written once more: the same text.
   auto again = readText(first);
@@ -269,7 +269,7 @@ TEST(Release12, AFileThatNamesNoReleaseIsReadAsOne) {
 // raw: as the file gave it, without markers.
 TEST(Release12, ARecordWithGroupsNoClassReadsStaysAsTheFileGaveIt) {
   std::string file = r12File(true);
-  const std::string point = "  0\nPOINT\n";
+  const std::string point = "  0\nTRACE\n";
   const std::string line = "  0\nLINE\n  5\n60\n  8\nGEO\n 10\n1.0\n 20\n1.0\n 30\n0.0\n"
                            " 11\n2.0\n 21\n2.0\n 31\n0.0\n  1\nx\n";
   file.insert(file.find(point), line);
@@ -289,7 +289,7 @@ TEST(Release12, ARecordWithGroupsNoClassReadsStaysAsTheFileGaveIt) {
 // or 0, as later releases write it; a z of their own stays.
 TEST(Release12, TheOldElevationGroupIsTheZOfThePoints) {
   std::string file = r12File(true);
-  const std::string point = "  0\nPOINT\n";
+  const std::string point = "  0\nTRACE\n";
   file.insert(file.find(point),
               "  0\nLINE\n  5\n60\n  8\nGEO\n 38\n4.5\n 10\n1.0\n 20\n1.0\n 30\n0.0\n"
               " 11\n2.0\n 21\n2.0\n 31\n1.0\n"
