@@ -1,15 +1,22 @@
 #include "host/ed/hostcmd_modify.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "host/base/transcript.h"
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
 #include "host/db/entity.h"
+#include "host/db/text.h"
+#include "host/db/textmetrics.h"
 #include "host/ed/drag.h"
 #include "host/ed/editor.h"
 #include "host/ed/hostcmd_prompts.h"
 #include "host/ed/selection.h"
 #include "host/ed/selection_sets.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/userinput.h"
 #include "host/ge/plane.h"
 
@@ -255,6 +262,50 @@ void scaleCommand() {
   apply(ids, m, copy);
 }
 
+// A text that a mirror (about the plane of this normal) left reading backward is put back to
+// read forward: its points stay mirrored and its justification is kept. The mirror reversed
+// either its reading (the normal runs more along the text) or its height (more across it):
+// the first keeps the mirrored direction, the second turns the text over to stand upright.
+void keepReadable(AcDbText* text, const AcGeVector3d& normal) {
+  const AcGeVector3d along =
+      host::db::ocsToWorld(text->normal()) *
+      AcGeVector3d(std::cos(text->rotation()), std::sin(text->rotation()), 0.0);
+  const AcGeVector3d across = text->normal().crossProduct(along);
+  text->mirrorInX(!text->isMirroredInX());
+  const AcDb::TextHorzMode h = text->horizontalMode();
+  const bool twoPoints = h == AcDb::kTextAlign || h == AcDb::kTextFit;
+  if (std::abs(normal.dotProduct(along)) >= std::abs(normal.dotProduct(across))) {
+    if (twoPoints) {  // the text runs from its first point to its second: they trade places
+      const AcGePoint3d first = text->position();
+      text->setPosition(text->alignmentPoint());
+      text->setAlignmentPoint(first);
+    }
+  } else {
+    text->setRotation(text->rotation() + std::numbers::pi);
+  }
+  text->adjustAlignment(text->database());
+}
+
+// keepReadable for the texts and attribute definitions among the entities and the attributes
+// of the block references.
+void keepTextsReadable(const std::vector<AcDbObjectId>& ids, const AcGeVector3d& normal) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
+    if (AcDbText* text = AcDbText::cast(ent)) {
+      keepReadable(text, normal);
+    } else if (AcDbBlockReference* ref = AcDbBlockReference::cast(ent)) {
+      for (const AcDbObjectId& a : ref->attributeIds()) {
+        AcDbAttribute* attr = nullptr;
+        if (acdbOpenObject(attr, a, AcDb::kForWrite) != Acad::eOk) continue;
+        keepReadable(attr, normal);
+        attr->close();
+      }
+    }
+    ent->close();
+  }
+}
+
 void mirrorCommand() {
   std::vector<AcDbObjectId> ids;
   if (!selectObjects(ids)) return;
@@ -273,8 +324,10 @@ void mirrorCommand() {
   const AcGeVector3d normal = along.crossProduct(AcGeVector3d::kZAxis).normal();
   AcGeMatrix3d m;
   m.setToMirroring(AcGePlane(point3d(a), normal));
+  const bool readable = editor().sysvars.getShort("MIRRTEXT") == 0;
   if (rc != RTNORM || answer != "Yes") {
-    copyEach(ids, m);
+    const std::vector<AcDbObjectId> made = copyEach(ids, m);
+    if (readable) keepTextsReadable(made, normal);
     return;
   }
   // A source on a locked layer cannot be erased: it gets its mirrored copy and stays, which
@@ -286,8 +339,10 @@ void mirrorCommand() {
     return true;
   });
   transformEach(ids, m);
+  if (readable) keepTextsReadable(ids, normal);
   if (locked.empty()) return;
-  copyEach(locked, m);
+  const std::vector<AcDbObjectId> made = copyEach(locked, m);
+  if (readable) keepTextsReadable(made, normal);
   if (locked.size() == 1) print("\n1 was on a locked layer and was not erased.");
   else print("\n" + std::to_string(locked.size()) + " were on a locked layer and were not erased.");
 }

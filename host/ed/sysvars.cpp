@@ -43,6 +43,7 @@ SystemVariables::SystemVariables() {
   sh("ERRNO", 0, 0, 32767);
   sh("CMDACTIVE", 0, 0, 255);
   sh("MEASUREMENT", 1, 0, 1);  // metric, as the drawings the host writes say
+  sh("MIRRTEXT", 0, 0, 1);     // 0: MIRROR keeps texts readable
   m_vars["CMDACTIVE"].readOnly = true;
   re("PLINEWID", 0.0);
   re("TEXTSIZE", 2.5);

@@ -70,6 +70,109 @@ TEST_F(EditCommands, TransformsMoveOrCopyTheSelection) {
   EXPECT_EQ(transcript().find("[host]"), std::string::npos) << transcript();
 }
 
+// MIRROR with MIRRTEXT 0 (the default) mirrors where a text stands but keeps it reading
+// forward and upright, its justification kept; with 1 the text is mirrored as drawn.
+TEST_F(EditCommands, MirrorKeepsTextsReadableUnlessMirrtextIsOne) {
+  enum Kind { kText, kAttdef, kAttribute };
+  const struct {
+    const char* what;
+    Kind kind;
+    AcDb::TextHorzMode mode;
+    double rotationDeg;
+    XY first, second;  // position and alignment point before
+    Lines mirror;      // the mirror line and the erase answer
+    const char* mirrtext;
+    XY firstAfter, secondAfter;  // of the text the mirror left
+    double rotationAfterDeg;
+    bool backward;
+  } cases[] = {
+      {"left, vertical line", kText, AcDb::kTextLeft, 0, {0, 0}, {0, 0}, {"10,0", "10,10", "N"},
+       "0", {20, 0}, {0, 0}, 0, false},
+      {"left, horizontal line", kText, AcDb::kTextLeft, 0, {0, 0}, {0, 0}, {"0,10", "10,10", "N"},
+       "0", {0, 20}, {0, 0}, 0, false},
+      {"upward, horizontal line", kText, AcDb::kTextLeft, 90, {0, 0}, {0, 0},
+       {"0,10", "10,10", "Y"}, "0", {0, 20}, {0, 0}, 90, false},
+      {"middle, vertical line", kText, AcDb::kTextMid, 0, {0, 0}, {2, 0}, {"10,0", "10,10", "N"},
+       "0", {}, {18, 0}, 0, false},
+      {"aligned, vertical line", kText, AcDb::kTextAlign, 0, {0, 0}, {6, 0},
+       {"10,0", "10,10", "N"}, "0", {14, 0}, {20, 0}, 0, false},
+      {"aligned, horizontal line", kText, AcDb::kTextAlign, 0, {0, 0}, {6, 0},
+       {"0,10", "10,10", "Y"}, "0", {0, 20}, {6, 20}, 0, false},
+      {"attribute definition", kAttdef, AcDb::kTextLeft, 0, {0, 0}, {0, 0},
+       {"10,0", "10,10", "N"}, "0", {20, 0}, {0, 0}, 0, false},
+      {"attribute, reference erased", kAttribute, AcDb::kTextLeft, 0, {3, 0}, {0, 0},
+       {"10,0", "10,10", "Y"}, "0", {17, 0}, {0, 0}, 0, false},
+      {"attribute, reference copied", kAttribute, AcDb::kTextLeft, 0, {3, 0}, {0, 0},
+       {"0,10", "10,10", "N"}, "0", {3, 20}, {0, 0}, 0, false},
+      {"MIRRTEXT 1", kText, AcDb::kTextLeft, 0, {0, 0}, {0, 0}, {"10,0", "10,10", "N"}, "1",
+       {20, 0}, {0, 0}, 0, true},
+      {"MIRRTEXT 1, attribute", kAttribute, AcDb::kTextLeft, 0, {3, 0}, {0, 0},
+       {"10,0", "10,10", "Y"}, "1", {17, 0}, {0, 0}, 0, true},
+  };
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* rec = new AcDbBlockTableRecord;
+  rec->setName("ZK");
+  AcDbObjectId zk;
+  ASSERT_EQ(table->add(zk, rec), Acad::eOk);
+  rec->close();
+  table->close();
+  constexpr double kDeg = 3.14159265358979323846 / 180.0;
+  for (const auto& c : cases) {
+    AcDbBlockReference* ref = nullptr;
+    AcDbObjectId refId;
+    if (c.kind == kAttribute) refId = append(new AcDbBlockReference({0, 0, 0}, zk));
+    AcDbText* text = c.kind == kText      ? new AcDbText
+                     : c.kind == kAttdef  ? static_cast<AcDbText*>(new AcDbAttributeDefinition)
+                                          : new AcDbAttribute;
+    text->setTextString("ZK2");
+    text->setHeight(2.5);
+    text->setRotation(c.rotationDeg * kDeg);
+    text->setHorizontalMode(c.mode);
+    text->setPosition({c.first.x, c.first.y, 0});
+    text->setAlignmentPoint({c.second.x, c.second.y, 0});
+    if (auto* def = AcDbAttributeDefinition::cast(text)) def->setTag("NAME");
+    if (auto* attr = AcDbAttribute::cast(text)) {
+      attr->setTag("NAME");
+      ASSERT_EQ(acdbOpenObject(ref, refId, AcDb::kForWrite), Acad::eOk);
+      ASSERT_EQ(ref->appendAttribute(attr), Acad::eOk);
+      attr->close();
+      ref->close();
+    } else {
+      append(text);
+    }
+    Lines lines = {"SETVAR", "MIRRTEXT", c.mirrtext, "MIRROR", "ALL", ""};
+    lines.insert(lines.end(), c.mirror.begin(), c.mirror.end());
+    script(lines);
+    // The text the mirror left: the newest, or the newest reference's attribute.
+    AcDbObjectId id;
+    if (c.kind == kAttribute) {
+      ASSERT_EQ(acdbOpenObject(ref, entitiesOf<AcDbBlockReference>().back(), AcDb::kForRead),
+                Acad::eOk);
+      ASSERT_EQ(ref->attributeIds().size(), 1u) << c.what;
+      id = ref->attributeIds().front();
+      ref->close();
+    } else {
+      id = entitiesOf<AcDbText>().back();
+    }
+    ASSERT_EQ(acdbOpenObject(text, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(text->isMirroredInX(), c.backward) << c.what;
+    EXPECT_FALSE(text->isMirroredInY()) << c.what;
+    EXPECT_EQ(text->horizontalMode(), c.mode) << c.what;
+    EXPECT_NEAR(text->rotation(), c.rotationAfterDeg * kDeg, 1e-9) << c.what;
+    if (c.mode != AcDb::kTextMid) {
+      EXPECT_TRUE(near(text->position(), c.firstAfter))
+          << c.what << ": " << text->position().x << "," << text->position().y;
+    }
+    if (!text->isDefaultAlignment()) {
+      EXPECT_TRUE(near(text->alignmentPoint(), c.secondAfter))
+          << c.what << ": " << text->alignmentPoint().x << "," << text->alignmentPoint().y;
+    }
+    text->close();
+    script({"ERASE", "ALL", ""});
+  }
+}
+
 TEST_F(EditCommands, TheSelectionPromptTakesPicksWindowsLastPreviousAllAndRemoval) {
   const AcDbObjectId a = line({0, 0}, {10, 0});
   const AcDbObjectId b = line({0, 20}, {10, 20});
